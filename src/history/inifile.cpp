@@ -1,0 +1,38 @@
+#include "history/inifile.h"
+
+#include "platform/profile.h"
+
+void CIniFile::SpecifyIni(const QString& FilePathName) {
+    path_ = FilePathName.trimmed();
+}
+
+bool CIniFile::CheckIniSpecified() {
+    if (path_.isEmpty()) {
+        ErrorMsg = QStringLiteral("没有指定 INI 文件");
+        return false;
+    }
+    ErrorMsg.clear();
+    return true;
+}
+
+bool CIniFile::WriteString(const QString& Section, const QString& Key, const std::optional<QString>& value) {
+    if (!CheckIniSpecified())
+        return false;
+    if (!platform::writeProfileString(path_, Section, Key, value)) {
+        ErrorMsg = QStringLiteral("写入失败");
+        return false;
+    }
+    return true;
+}
+
+QString CIniFile::ReadString(const QString& Section, const QString& Key, qint32 /*Size*/) {
+    if (!CheckIniSpecified())
+        return {};
+    return platform::readProfileString(path_, Section, Key).value_or(QString());
+}
+
+QStringList CIniFile::ReadSection(const QString& Section) {
+    if (!CheckIniSpecified())
+        return {};
+    return platform::readProfileSection(path_, Section);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One INI file, bound once to its path and then asked for one value at a time. The object holds
+// no copy of the file: every call reads or writes the file itself, so another object bound to the
+// same file sees a write at once.
+class CIniFile {
+public:
+    // The text of the last failure of the last call; empty after a call that found a file bound.
+    QString ErrorMsg;
+
+    // Binds the object to a file, blanks around the path removed. The file need not exist.
+    void SpecifyIni(const QString& FilePathName);
+
+    // Writes the entry, creating the file and the section when they are missing; a missing value
+    // (std::nullopt) deletes the entry, an empty text writes "Key=". The file is replaced
+    // atomically, so a failed write leaves it as it was.
+    bool WriteString(const QString& Section, const QString& Key, const std::optional<QString>& value);
+
+    // The value of the entry, or an empty text when the file, the section or the entry is missing.
+    // The value is always read whole: `Size` is the read buffer of the callers' habit and no longer
+    // cuts a long value short.
+    QString ReadString(const QString& Section, const QString& Key, qint32 Size = 120);
+
+    // The non-blank lines of a whole section, in file order.
+    QStringList ReadSection(const QString& Section);
+
+    const QString& filePath() const { return path_; }
+
+private:
+    bool CheckIniSpecified();
+
+    QString path_;
+};

@@ -1,0 +1,67 @@
+#include "platform/messagebox.h"
+
+#include "platform/messages.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                        QMessageBox::Question, QMessageBox::Critical};
+
+struct AnswerButton {
+    MessageAnswer answer;
+    QMessageBox::StandardButton button;
+};
+constexpr AnswerButton kAnswers[] = {{MessageAnswer::Ok, QMessageBox::Ok},
+                                     {MessageAnswer::Yes, QMessageBox::Yes},
+                                     {MessageAnswer::No, QMessageBox::No},
+                                     {MessageAnswer::Cancel, QMessageBox::Cancel}};
+
+QMessageBox::StandardButton toButton(MessageAnswer answer) {
+    for (const AnswerButton& a : kAnswers)
+        if (a.answer == answer)
+            return a.button;
+    return QMessageBox::Ok;
+}
+
+MessageAnswer fromButton(int button) {
+    for (const AnswerButton& a : kAnswers)
+        if (a.button == button)
+            return a.answer;
+    return MessageAnswer::Ok;
+}
+
+// The buttons of each choice, and the one that Escape or the close button stands for.
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;
+};
+ButtonSet buttonSet(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    case MessageButtons::OkCancel:
+        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    case MessageButtons::Ok:
+        break;
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok};
+}
+
+} // namespace
+
+void installWidgetMessageBoxes(QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    setMessageHandler([owner](const MessageRequest& request) {
+        const ButtonSet set = buttonSet(request.buttons);
+        QMessageBox box(kIcons[int(request.icon)], request.title, request.text, set.buttons, owner.data());
+        box.setDefaultButton(toButton(request.defaultAnswer));
+        box.setEscapeButton(set.escape);
+        return fromButton(box.exec());
+    });
+}
+
+} // namespace platform

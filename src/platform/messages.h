@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// Every message box of the program goes through here, so that a test can answer it and the
+// engines can report without knowing about widgets.
+enum class MessageIcon { None, Information, Warning, Question, Critical };
+enum class MessageButtons { Ok, YesNo, OkCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
+};
+
+using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
+
+// Shows a modal message box through the installed handler and returns the button the user pressed.
+// With no handler installed (a program without widgets) nothing is shown and the default answer
+// is returned.
+MessageAnswer showMessage(const MessageRequest& request);
+
+// Installs a handler and returns the one it replaces.
+MessageHandler setMessageHandler(MessageHandler handler);
+
+// While it lives, message boxes are not shown but recorded, and answered from a queue of scripted
+// answers, then with their default answer.
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    void answerNext(MessageAnswer answer) { answers_.push_back(answer); }
+    const std::vector<MessageRequest>& shown() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    MessageHandler previous_;
+    std::deque<MessageAnswer> answers_;
+    std::vector<MessageRequest> shown_;
+};
+
+} // namespace platform

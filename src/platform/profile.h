@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/textcodec.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// An INI file as the Windows profile routines see it: sections in square brackets, entries of a
+// key, an equals sign and a value; section and key names compare without regard to case; the first
+// section and the first entry of a name win. The text keeps its lines, comments, encoding and line
+// ends, so that writing one entry changes that entry and nothing else.
+class ProfileText {
+public:
+    static ProfileText fromBytes(QByteArrayView bytes);
+    QByteArray toBytes() const;
+
+    // The value of the entry, blanks around it removed and one pair of enclosing quotes stripped;
+    // no value when the section or the entry is missing.
+    std::optional<QString> value(QStringView section, QStringView key) const;
+
+    // The non-blank lines of the section, each trimmed, in file order; empty when it is missing.
+    QStringList sectionLines(QStringView section) const;
+
+    // Sets the entry, creating the section at the end when it is missing; a missing value deletes
+    // the entry. Returns whether the text changed.
+    bool setValue(const QString& section, const QString& key, const std::optional<QString>& value);
+
+private:
+    // Index of the header line of the first section of that name, or -1.
+    qsizetype findSection(QStringView section) const;
+    // One past the last line of the section that starts at `header`.
+    qsizetype sectionEnd(qsizetype header) const;
+    // Index of the first entry line of that key in the section, or -1.
+    qsizetype findEntry(qsizetype header, QStringView key) const;
+
+    QStringList lines_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QString newline_ = QStringLiteral("\r\n");
+    bool endsWithNewline_ = true;
+};
+
+// The profile routines on a file path. A missing or unreadable file reads as empty.
+std::optional<QString> readProfileString(const QString& path, const QString& section, const QString& key);
+QStringList readProfileSection(const QString& path, const QString& section);
+
+// Writes or (with no value) deletes one entry, creating the file and the section when missing; the
+// file is replaced atomically. Section, key and value must not hold a line break, the key no equals
+// sign and the section no closing bracket: such a write would change other entries, so it fails.
+bool writeProfileString(const QString& path, const QString& section, const QString& key,
+                        const std::optional<QString>& value);
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/atomicfile.h"
+#include "platform/profile.h"
+#include "platform/textcodec.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using platform::ProfileText;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    std::optional<const char*> expected;
+};
+
+class ProfileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, FindsValueAsTheProfileRoutinesDo) {
+    const ReadCase& c = GetParam();
+    const auto value = ProfileText::fromBytes(QByteArray(c.file))
+                           .value(QString::fromUtf8(c.section), QString::fromUtf8(c.key));
+    if (c.expected) {
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, QString::fromUtf8(*c.expected));
+    } else {
+        EXPECT_FALSE(value.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRead,
+    testing::Values(ReadCase{"plain", "[S]\r\nk=v\r\n", "S", "k", "v"},
+                    ReadCase{"sectionAndKeyIgnoreCase", "[Setting]\r\nHttpDown=x\r\n", "SETTING", "httpdown",
+                             "x"},
+                    ReadCase{"blanksAroundEverything", "  [ S ]  \n  k  =  a b  \n", "S", "k", "a b"},
+                    ReadCase{"enclosingQuotesStripped", "[S]\nk=\"quoted\"\n", "S", "k", "quoted"},
+                    ReadCase{"lonelyQuoteKept", "[S]\nk=\"half\n", "S", "k", "\"half"},
+                    ReadCase{"emptyValue", "[S]\nk=\n", "S", "k", ""},
+                    ReadCase{"equalsInsideValue", "[S]\nk=a=b\n", "S", "k", "a=b"},
+                    ReadCase{"firstEntryWins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
+                    ReadCase{"firstSectionWins", "[S]\nk=1\n[S]\nk=2\n", "S", "k", "1"},
+                    ReadCase{"entryOfAnotherSection", "[A]\nk=1\n[B]\nj=2\n", "B", "k", std::nullopt},
+                    ReadCase{"entriesBeforeAnySection", "k=1\n[S]\nj=2\n", "S", "k", std::nullopt},
+                    ReadCase{"missingSection", "[A]\nk=1\n", "B", "k", std::nullopt},
+                    ReadCase{"lineWithoutEquals", "[S]\nk\n", "S", "k", std::nullopt},
+                    ReadCase{"oldMacLineEnds", "[S]\rk=v\r", "S", "k", "v"},
+                    ReadCase{"utf8ByteOrderMark", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "v"},
+                    ReadCase{"emptyFile", "", "S", "k", std::nullopt},
+                    ReadCase{"binaryGarbage", "\x01\x02\xff\xfe\x00\x80[", "S", "k", std::nullopt}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ProfileRead, LongLineIsReadWhole) {
+    const QByteArray value(10000, 'x');
+    const auto read = ProfileText::fromBytes("[S]\nk=" + value + "\n").value(u"S", u"k");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 10000);
+}
+
+TEST(ProfileRead, SectionLinesAreTrimmedNonBlankLinesInOrder) {
+    const auto lines =
+        ProfileText::fromBytes("[H]\r\n b=2 \r\n\r\nstray\r\n[Other]\r\nc=3\r\n").sectionLines(u"h");
+    EXPECT_EQ(lines, QStringList({"b=2", "stray"}));
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    std::optional<const char*> value;
+    const char* after;
+};
+
+class ProfileWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWrite, ChangesOnlyTheEntry) {
+    const WriteCase& c = GetParam();
+    ProfileText profile = ProfileText::fromBytes(QByteArray(c.before));
+    std::optional<QString> value;
+    if (c.value)
+        value = QString::fromUtf8(*c.value);
+    profile.setValue(QString::fromUtf8(c.section), QString::fromUtf8(c.key), value);
+    EXPECT_EQ(profile.toBytes(), QByteArray(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWrite,
+    testing::Values(
+        WriteCase{"newFileUsesWindowsLineEnds", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        WriteCase{"replaceKeepsNeighbours", ";c\r\n[S]\r\na=1\r\nk=old\r\nb=2\r\n", "s", "K", "new",
+                  ";c\r\n[S]\r\na=1\r\nK=new\r\nb=2\r\n"},
+        WriteCase{"appendAfterLastEntryOfSection", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", "S", "k", "v",
+                  "[S]\r\na=1\r\nk=v\r\n\r\n[T]\r\nb=2\r\n"},
+        WriteCase{"newSectionAtTheEnd", "[S]\na=1\n", "T", "k", "v", "[S]\na=1\n[T]\nk=v\n"},
+        WriteCase{"nullDeletes", "[S]\r\na=1\r\nk=v\r\n", "S", "k", std::nullopt, "[S]\r\na=1\r\n"},
+        WriteCase{"nullOfMissingKeyChangesNothing", "[S]\r\na=1\r\n", "S", "k", std::nullopt,
+                  "[S]\r\na=1\r\n"},
+        WriteCase{"emptyTextWritesTheKey", "[S]\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+        WriteCase{"noFinalLineEndKept", "[S]\na=1", "S", "a", "2", "[S]\na=2"},
+        WriteCase{"byteOrderMarkKept", "\xEF\xBB\xBF[S]\r\n", "S", "k", "v", "\xEF\xBB\xBF[S]\r\nk=v\r\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+TEST(ProfileFile, WriteCreatesMissingFileAndReadsBack) {
+    fixtures::TempFolder dir;
+    const QString path = dir.path("new.ini");
+    ASSERT_TRUE(platform::writeProfileString(path, "Setting", "msg", QStringLiteral("看不懂图表")));
+    EXPECT_EQ(platform::readProfileString(path, "setting", "MSG"), QStringLiteral("看不懂图表"));
+    EXPECT_EQ(dir.read("new.ini"),
+              QByteArray("[Setting]\r\nmsg=") + QStringLiteral("看不懂图表").toUtf8() + "\r\n");
+}
+
+TEST(ProfileFile, Gb18030FileIsWrittenBackInGb18030) {
+    fixtures::TempFolder dir;
+    const QString text = QStringLiteral("[Setting]\r\nmsg=看不懂图表\r\nqq=1\r\n");
+    const QString path = dir.write("gbk.ini", platform::encodeText(text, platform::TextEncoding::Gb18030));
+    ASSERT_TRUE(platform::writeProfileString(path, "Setting", "qq", QStringLiteral("二")));
+    const QString expected = QStringLiteral("[Setting]\r\nmsg=看不懂图表\r\nqq=二\r\n");
+    EXPECT_EQ(dir.read("gbk.ini"), platform::encodeText(expected, platform::TextEncoding::Gb18030));
+}
+
+TEST(ProfileFile, WritesThatWouldBreakTheFileFail) {
+    fixtures::TempFolder dir;
+    const QString path = dir.write("s.ini", "[S]\r\nk=v\r\n");
+    EXPECT_FALSE(platform::writeProfileString(path, "S", "k", QStringLiteral("a\r\n[T]\r\nx=1")));
+    EXPECT_FALSE(platform::writeProfileString(path, "S", "a=b", QStringLiteral("v")));
+    EXPECT_FALSE(platform::writeProfileString(path, "S]x", "k", QStringLiteral("v")));
+    EXPECT_FALSE(platform::writeProfileString(path, "S", "", QStringLiteral("v")));
+    EXPECT_EQ(dir.read("s.ini"), QByteArray("[S]\r\nk=v\r\n"));
+}
+
+TEST(ProfileFile, FailedRenameLeavesTheOldFileIntact) {
+    fixtures::TempFolder dir;
+    const QString path = dir.write("s.ini", "[S]\r\nk=old\r\n");
+    {
+        platform::AtomicWriteFailure failure;
+        EXPECT_FALSE(platform::writeProfileString(path, "S", "k", QStringLiteral("new")));
+    }
+    EXPECT_EQ(dir.read("s.ini"), QByteArray("[S]\r\nk=old\r\n"));
+    EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files), QStringList({"s.ini"})) << "no temporary file left";
+    EXPECT_TRUE(platform::writeProfileString(path, "S", "k", QStringLiteral("new")));
+    EXPECT_EQ(platform::readProfileString(path, "S", "k"), QStringLiteral("new"));
+}
+
+TEST(ProfileFile, WriteIntoMissingFolderFails) {
+    fixtures::TempFolder dir;
+    EXPECT_FALSE(
+        platform::writeProfileString(dir.path("no/such/folder/x.ini"), "S", "k", QStringLiteral("v")));
+}
+
+} // namespace
