@@ -82,3 +82,18 @@ TEST(CIniFile, FailedWriteReportsAndLeavesTheFile) {
     EXPECT_EQ(ini.ErrorMsg, QStringLiteral("写入失败"));
     EXPECT_EQ(dir.read("ParaSet.ini"), QByteArray("[ZstStyle]\r\nLineStyle=1\r\n"));
 }
+
+TEST(ShippedSettings, EveryKeyOfSettingIsPresent) {
+    const QByteArray text = [] {
+        QFile f(fixtures::shippedPath("Resources/Setting.ini"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    // A key that is missing reads as empty too, so look for each line itself.
+    for (const char* key : {"httpnet1", "httpnet2", "httpdown", "msg", "newVision", "mail", "qq", "weixi"})
+        EXPECT_TRUE(text.contains("\r\n" + QByteArray(key) + "=")) << key;
+    CIniFile ini;
+    ini.SpecifyIni(fixtures::shippedPath("Resources/Setting.ini"));
+    EXPECT_EQ(ini.ReadString("Setting", "newVision"), QStringLiteral("2.5"));
+    EXPECT_EQ(ini.ReadString("Setting", "httpdown"), QString());
+}
