@@ -227,4 +227,16 @@ TEST(PictureFilePath, AcceptsEitherSeparator) {
     EXPECT_EQ(pictureFilePath("/opt/ssq", "Pic\\1.gif"), QStringLiteral("/opt/ssq/Pic/1.gif"));
 }
 
+TEST(LoadStyleSettings, DamagedFileGivesTheDefaults) {
+    QByteArray binary(2048, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919) % 251);
+    Program damaged(binary);
+    damaged.load();
+    Program shipped(shippedParaSet());
+    shipped.load();
+    EXPECT_EQ(damaged.style.PendingStyle, shipped.style.PendingStyle);
+    EXPECT_EQ(damaged.liveInFolder(), shipped.liveInFolder());
+}
+
 } // namespace
