@@ -59,4 +59,14 @@ CsvHistory readCsvHistory() {
     return out;
 }
 
+HistoryStore realHistory() {
+    const CsvHistory csv = readCsvHistory();
+    HistoryStore h;
+    h.HistoryHao = csv.rows;
+    h.HistoryHao.push_back(kGuardRow);
+    h.HistoryCount = int(csv.rows.size());
+    h.HistoryQiHao = csv.drawNumbers;
+    return h;
+}
+
 } // namespace fixtures

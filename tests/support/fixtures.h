@@ -36,4 +36,7 @@ struct CsvHistory {
 };
 CsvHistory readCsvHistory();
 
+// The real history as a loaded store, built from the CSV copy.
+HistoryStore realHistory();
+
 } // namespace fixtures

@@ -1,0 +1,170 @@
+#include "shrink/conditionstore.h"
+
+#include "platform/atomicfile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <bit>
+#include <span>
+
+namespace {
+
+template <typename Grid> CondGridView viewOf(Grid& grid) {
+    return {grid.bytes.data(), Grid::kRows, Grid::kSlots};
+}
+
+// Calls `field` with every field of the file in file order: a scalar as its little-endian bytes
+// (through a span of the member's own bytes) or an array as its block of bytes.
+template <typename Store, typename Field> void forEachField(Store& s, Field&& field) {
+    using Byte = std::conditional_t<std::is_const_v<Store>, const std::uint8_t, std::uint8_t>;
+    auto scalar = [&](auto& member) {
+        field(std::span(reinterpret_cast<Byte*>(&member), sizeof member), true);
+    };
+    auto block = [&](auto& bytes) { field(std::span(bytes.data(), bytes.size()), false); };
+    scalar(s.CondFileMark);
+    scalar(s.RandomMode);
+    scalar(s.RandomNum);
+    block(s.SelRedHao);
+    block(s.DanMaCond);
+    block(s.DaDeCond.bytes);
+    block(s.DingWeiCond.bytes);
+    block(s.JOCond);
+    block(s.ZHCond);
+    block(s.DaXiaoCond);
+    block(s.ACCond);
+    block(s.ChongHaoCond.bytes);
+    block(s.LianHaoCond.bytes);
+    block(s.RedHeCond);
+    block(s.ShouWeiBianJuCond);
+    block(s.ShouWeiHeCond);
+    block(s.LinWeiCond.bytes);
+    block(s.SanDuCond);
+    block(s.PianDuCond);
+    block(s.FenQuCond3.bytes);
+    block(s.FenQuCond4.bytes);
+    block(s.FenQuCond5.bytes);
+    block(s.FenQuCond6.bytes);
+    block(s.FenQuCond7.bytes);
+    block(s.FenQuCond8.bytes);
+    block(s.FenQuCond9.bytes);
+    block(s.FenQuCond10.bytes);
+    block(s.FenQuCond11.bytes);
+    block(s.YuShuCond3.bytes);
+    block(s.YuShuCond4.bytes);
+    block(s.YuShuCond5.bytes);
+    block(s.YuShuCond6.bytes);
+    block(s.YuShuCond7.bytes);
+    block(s.YuShuCond8.bytes);
+    block(s.YuShuCond9.bytes);
+    block(s.YuShuCond10.bytes);
+    block(s.YuShuCond11.bytes);
+    block(s.WeiShuCond.bytes);
+    block(s.WeiShuHeCond);
+    block(s.WeiShuKuaDuCond);
+    block(s.WeiShuZhenFuCond.bytes);
+    block(s.ZhenFuHeCond);
+    scalar(s.YuShuGroupOn);
+    scalar(s.FenQuGroupOn);
+    scalar(s.RongCuoNum);
+}
+
+// The scalars are stored little-endian whatever the machine's own order.
+template <typename Bytes> void toLittleEndian(Bytes bytes) {
+    if constexpr (std::endian::native == std::endian::big)
+        std::reverse(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+namespace {
+
+// The zone (`zone`) or remainder array for n = 3..11, as a view of the store's own bytes.
+template <typename View, typename Store> View countCondition(Store& s, int n, bool zone) {
+    auto view = [](auto& grid) { return View{grid.bytes.data(), grid.kRows, grid.kSlots}; };
+    switch (n) {
+    case 3:
+        return zone ? view(s.FenQuCond3) : view(s.YuShuCond3);
+    case 4:
+        return zone ? view(s.FenQuCond4) : view(s.YuShuCond4);
+    case 5:
+        return zone ? view(s.FenQuCond5) : view(s.YuShuCond5);
+    case 6:
+        return zone ? view(s.FenQuCond6) : view(s.YuShuCond6);
+    case 7:
+        return zone ? view(s.FenQuCond7) : view(s.YuShuCond7);
+    case 8:
+        return zone ? view(s.FenQuCond8) : view(s.YuShuCond8);
+    case 9:
+        return zone ? view(s.FenQuCond9) : view(s.YuShuCond9);
+    case 10:
+        return zone ? view(s.FenQuCond10) : view(s.YuShuCond10);
+    case 11:
+        return zone ? view(s.FenQuCond11) : view(s.YuShuCond11);
+    default:
+        throw std::out_of_range("no count condition for this n");
+    }
+}
+
+} // namespace
+
+CondGridView ConditionStore::FenQuCond(int n) {
+    return countCondition<CondGridView>(*this, n, true);
+}
+CondGridView ConditionStore::YuShuCond(int n) {
+    return countCondition<CondGridView>(*this, n, false);
+}
+ConstCondGridView ConditionStore::FenQuCond(int n) const {
+    return countCondition<ConstCondGridView>(*this, n, true);
+}
+ConstCondGridView ConditionStore::YuShuCond(int n) const {
+    return countCondition<ConstCondGridView>(*this, n, false);
+}
+
+QByteArray conditionFileBytes(const ConditionStore& store) {
+    QByteArray out;
+    out.reserve(kConditionFileSize);
+    forEachField(store, [&](std::span<const std::uint8_t> bytes, bool isScalar) {
+        QByteArray part(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        if (isScalar)
+            toLittleEndian(std::span(reinterpret_cast<std::uint8_t*>(part.data()), bytes.size()));
+        out += part;
+    });
+    return out;
+}
+
+bool readConditionFileBytes(ConditionStore& store, const QByteArray& bytes) {
+    if (bytes.size() != kConditionFileSize || bytes[0] != 1 || bytes[1] != 0)
+        return false;
+    ConditionStore loaded;
+    qsizetype at = 0;
+    forEachField(loaded, [&](std::span<std::uint8_t> field, bool isScalar) {
+        std::copy_n(bytes.constData() + at, field.size(), reinterpret_cast<char*>(field.data()));
+        if (isScalar)
+            toLittleEndian(field);
+        at += qsizetype(field.size());
+    });
+    loaded.RongCuoNum = std::min<std::uint8_t>(loaded.RongCuoNum, 20);
+    store = loaded;
+    return true;
+}
+
+void LoadCondition(ConditionStore& store, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // One byte more than a good file holds, so that a longer file is seen and refused.
+    readConditionFileBytes(store, file.read(kConditionFileSize + 1));
+}
+
+bool SaveCondition(ConditionStore& store, const QString& path, bool randomSelected) {
+    store.CondFileMark = 1;
+    store.RandomMode = randomSelected ? -1 : 0;
+    return platform::writeFileAtomically(path, conditionFileBytes(store));
+}
+
+QString conditionFilePath(const QString& programFolder) {
+    QString folder = programFolder;
+    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        folder.chop(1);
+    return folder + QStringLiteral("/Resources/Condition.bin");
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "history/history.h"
+#include "indicators/indicators.h"
+#include "shrink/conditionstore.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+// What a shrink run shows of itself while it works: the progress window and the disabled main
+// window. `end` is called after every run that began, however the run ends.
+struct ShrinkHooks {
+    std::function<void(std::int64_t total)> begin;
+    std::function<void(std::int64_t done)> progress; // about every 16 ms of work, and at the end
+    std::function<void()> end;
+};
+
+// The shrink results: every kept combination in generation order, and those shown, paged and
+// exported; six bytes per combination.
+struct ShrinkResults {
+    std::vector<std::uint8_t> ShrinkAll;
+    std::vector<std::uint8_t> ShrinkResult;
+};
+
+// Generates every six-number combination of the red pool `store.SelRedHao` in ascending
+// lexicographic order, runs the enabled condition tests on each and keeps those whose failed test
+// calls do not exceed `store.RongCuoNum`. Returns 1 when the run went through (ShrinkAll holds the
+// kept combinations and ShrinkResult is emptied) and 0 when it was refused with a warning (an empty
+// pool, fewer than six reds, or conditions that need the newest draw while no draw is loaded);
+// a refused run changes nothing.
+int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
+                        const ShrinkHooks& hooks = {});
+
+// Fills ShrinkResult with `count` independent uniform picks among the kept combinations (a
+// combination may be picked more than once). Returns 0, leaving ShrinkResult empty, when nothing
+// was kept.
+int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random);
+
+enum class ShrinkOutcome {
+    Refused,       // a warning was shown; nothing changed
+    ShowFirstPage, // ShrinkResult holds what the result page lists
+    NothingPicked, // random mode without a kept combination: the result grid is reset, no page shown
+};
+
+// The run behind the start button: the full mode keeps every combination for the page; the random
+// mode (`randomMode`) checks the pick count typed in `pickText` (at most 10000) and picks.
+ShrinkOutcome RunShrink(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
+                        bool randomMode, const QString& pickText, const ShrinkHooks& hooks = {});
+
+// Whether the enabled conditions read the newest draw (positions' repeat, neighbour and isolated
+// attributes, skew, tail amplitudes and their sum).
+bool conditionsNeedNewestDraw(const ConditionStore& store);
