@@ -2,6 +2,7 @@
 #include "history/inifile.h"
 #include "history/style.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "platform/pictures.h"
 
 #include <QApplication>
@@ -18,9 +19,9 @@ int main(int argc, char** argv) {
     CIniFile SettingIni;
     CIniFile ParaSetIni;
     CIniFile NumberIni;
-    SettingIni.SpecifyIni(folder + QStringLiteral("/Resources/Setting.ini"));
-    ParaSetIni.SpecifyIni(folder + QStringLiteral("/Resources/ParaSet.ini"));
-    NumberIni.SpecifyIni(folder + QStringLiteral("/Resources/Number.ini"));
+    SettingIni.SpecifyIni(platform::programPath(folder, QStringLiteral("Resources/Setting.ini")));
+    ParaSetIni.SpecifyIni(platform::programPath(folder, QStringLiteral("Resources/ParaSet.ini")));
+    NumberIni.SpecifyIni(platform::programPath(folder, QStringLiteral("Resources/Number.ini")));
 
     HistoryStore history;
     LoadHistory(history, NumberIni);

@@ -2,6 +2,7 @@
 
 #include "history/inifile.h"
 #include "platform/messages.h"
+#include "platform/profile.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,11 +25,12 @@ struct Entry {
 };
 
 std::optional<Entry> parseEntry(QStringView line) {
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0)
+    // The entry as a look-up of its key would read it.
+    const auto parsed = platform::parseProfileEntry(line);
+    if (!parsed)
         return std::nullopt;
-    const QStringView key = line.left(eq).trimmed();
-    const QStringView value = line.mid(eq + 1).trimmed();
+    const QStringView key = parsed->key;
+    const QStringView value = parsed->value;
     if (key.size() != 7 || !allDigits(key) || value.size() != 14 || !allDigits(value))
         return std::nullopt;
     const int year = key.left(4).toInt();

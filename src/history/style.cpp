@@ -1,6 +1,7 @@
 #include "history/style.h"
 
 #include "history/inifile.h"
+#include "platform/paths.h"
 #include "platform/pictures.h"
 
 #include <QDir>
@@ -98,7 +99,8 @@ public:
     template <typename T> T number(const char* section, const char* key) {
         if (auto value = fitted<T>(leadingNumber(text(section, key))))
             return *value;
-        return *fitted<T>(leadingNumber(shippedParaSetDefault(QLatin1String(section), QLatin1String(key))));
+        return fitted<T>(leadingNumber(shippedParaSetDefault(QLatin1String(section), QLatin1String(key))))
+            .value_or(T(0));
     }
 
     // A switch whose whole text must be a number 0..255; on exactly when it is 1.
@@ -107,7 +109,7 @@ public:
         if (!value)
             value = fitted<std::uint8_t>(
                 wholeNumber(shippedParaSetDefault(QLatin1String(section), QLatin1String(key))));
-        return *value == 1;
+        return value.value_or(0) == 1;
     }
 
 private:
@@ -139,14 +141,7 @@ QString shippedParaSetDefault(const QString& section, const QString& key) {
 }
 
 QString pictureFilePath(const QString& programFolder, const QString& storedPath) {
-    QString relative = storedPath;
-    relative.replace(u'\\', u'/');
-    if (!relative.startsWith(u'/'))
-        relative.prepend(u'/');
-    QString folder = programFolder;
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
-    return folder + relative;
+    return platform::programPath(programFolder, storedPath);
 }
 
 void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& programFolder,

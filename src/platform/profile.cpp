@@ -28,14 +28,6 @@ bool isEntryOf(QStringView line, QStringView key) {
     return eq >= 0 && sameName(line.left(eq).trimmed(), key);
 }
 
-QString unquoted(QStringView value) {
-    value = value.trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value.toString();
-}
-
 bool hasLineBreak(const QString& text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
@@ -49,30 +41,60 @@ QByteArray readFile(const QString& path) {
 
 } // namespace
 
+std::optional<ProfileEntry> parseProfileEntry(QStringView line) {
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    QStringView value = line.mid(eq + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return ProfileEntry{line.left(eq).trimmed().toString(), value.toString()};
+}
+
 ProfileText ProfileText::fromBytes(QByteArrayView bytes) {
     ProfileText profile;
     if (bytes.isEmpty())
         return profile;
-    DecodedText decoded = decodeText(bytes);
+    const DecodedText decoded = decodeText(bytes);
     profile.encoding_ = decoded.encoding;
-    QString& text = decoded.text;
-    const qsizetype firstLf = text.indexOf(u'\n');
-    profile.newline_ = (firstLf > 0 && text.at(firstLf - 1) == u'\r') || firstLf < 0 ? QStringLiteral("\r\n")
-                                                                                     : QStringLiteral("\n");
-    profile.endsWithNewline_ = text.endsWith(u'\n');
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    profile.lines_ = text.split(u'\n');
-    if (profile.endsWithNewline_)
-        profile.lines_.removeLast();
+    profile.lossless_ = encodeText(decoded.text, decoded.encoding) == bytes;
+    const QString& text = decoded.text;
+    // Each line keeps its own line end, so that a write leaves every other line byte for byte.
+    qsizetype start = 0;
+    bool newlineSeen = false;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next += (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1;
+        const QString lineEnd = text.mid(end, next - end);
+        if (!newlineSeen && !lineEnd.isEmpty()) {
+            profile.newline_ = lineEnd == u"\n" ? QStringLiteral("\n") : QStringLiteral("\r\n");
+            newlineSeen = true;
+        }
+        profile.lines_.append(text.mid(start, end - start));
+        profile.ends_.append(lineEnd);
+        start = next;
+    }
     return profile;
 }
 
 QByteArray ProfileText::toBytes() const {
-    QString text = lines_.join(newline_);
-    if (endsWithNewline_ && !lines_.isEmpty())
-        text += newline_;
+    QString text;
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        text += lines_[i] + ends_[i];
     return encodeText(text, encoding_);
+}
+
+void ProfileText::insertLine(qsizetype at, const QString& line) {
+    // A line added after a last line without a line end gives that line one.
+    if (at > 0 && ends_[at - 1].isEmpty())
+        ends_[at - 1] = newline_;
+    lines_.insert(at, line);
+    ends_.insert(at, newline_);
 }
 
 qsizetype ProfileText::findSection(QStringView section) const {
@@ -107,8 +129,7 @@ std::optional<QString> ProfileText::value(QStringView section, QStringView key) 
     const qsizetype entry = findEntry(header, key);
     if (entry < 0)
         return std::nullopt;
-    const QString& line = lines_[entry];
-    return unquoted(QStringView(line).mid(line.indexOf(u'=') + 1));
+    return parseProfileEntry(lines_[entry])->value;
 }
 
 QStringList ProfileText::sectionLines(QStringView section) const {
@@ -132,6 +153,7 @@ bool ProfileText::setValue(const QString& section, const QString& key, const std
         if (entry < 0)
             return false;
         lines_.removeAt(entry);
+        ends_.removeAt(entry);
         return true;
     }
     const QString line = key + u'=' + *value;
@@ -142,15 +164,15 @@ bool ProfileText::setValue(const QString& section, const QString& key, const std
         return true;
     }
     if (header < 0) {
-        lines_.append(u'[' + section + u']');
-        lines_.append(line);
+        insertLine(lines_.size(), u'[' + section + u']');
+        insertLine(lines_.size(), line);
         return true;
     }
     // After the last non-blank line of the section, so that a blank line before the next header stays.
     qsizetype at = sectionEnd(header);
     while (at > header + 1 && lines_[at - 1].trimmed().isEmpty())
         --at;
-    lines_.insert(at, line);
+    insertLine(at, line);
     return true;
 }
 
@@ -165,13 +187,17 @@ QStringList readProfileSection(const QString& path, const QString& section) {
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const std::optional<QString>& value) {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || hasLineBreak(section) ||
-        hasLineBreak(key) || section.contains(u']') || key.contains(u'=') || (value && hasLineBreak(*value)))
+        hasLineBreak(key) || section.contains(u']') || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
+        (value && hasLineBreak(*value)))
         return false;
     QFile existing(path);
     if (existing.exists() && !existing.open(QIODevice::ReadOnly))
         return false;
     ProfileText profile = ProfileText::fromBytes(existing.isOpen() ? existing.readAll() : QByteArray());
     existing.close();
+    // Bytes that do not survive decoding would be rewritten as replacement characters.
+    if (!profile.isLossless())
+        return false;
     if (!profile.setValue(section.trimmed(), key.trimmed(), value))
         return true;
     return writeFileAtomically(path, profile.toBytes());

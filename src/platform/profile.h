@@ -8,6 +8,14 @@
 
 namespace platform {
 
+// One entry line: the key and the value, blanks around both removed and one pair of enclosing
+// quotes taken off the value; no value for a line without an equals sign.
+struct ProfileEntry {
+    QString key;
+    QString value;
+};
+std::optional<ProfileEntry> parseProfileEntry(QStringView line);
+
 // An INI file as the Windows profile routines see it: sections in square brackets, entries of a
 // key, an equals sign and a value; section and key names compare without regard to case; the first
 // section and the first entry of a name win. The text keeps its lines, comments, encoding and line
@@ -28,7 +36,12 @@ public:
     // the entry. Returns whether the text changed.
     bool setValue(const QString& section, const QString& key, const std::optional<QString>& value);
 
+    // Whether the text encodes back to exactly the bytes it was read from; a file with bytes that
+    // are valid in neither encoding does not.
+    bool isLossless() const { return lossless_; }
+
 private:
+    void insertLine(qsizetype at, const QString& line);
     // Index of the header line of the first section of that name, or -1.
     qsizetype findSection(QStringView section) const;
     // One past the last line of the section that starts at `header`.
@@ -37,9 +50,10 @@ private:
     qsizetype findEntry(qsizetype header, QStringView key) const;
 
     QStringList lines_;
+    QStringList ends_; // the line end of each line: CR LF, LF, CR, or none after the last
     TextEncoding encoding_ = TextEncoding::Utf8;
-    QString newline_ = QStringLiteral("\r\n");
-    bool endsWithNewline_ = true;
+    QString newline_ = QStringLiteral("\r\n"); // for new lines: the file's own first line end
+    bool lossless_ = true;
 };
 
 // The profile routines on a file path. A missing or unreadable file reads as empty.
@@ -48,7 +62,9 @@ QStringList readProfileSection(const QString& path, const QString& section);
 
 // Writes or (with no value) deletes one entry, creating the file and the section when missing; the
 // file is replaced atomically. Section, key and value must not hold a line break, the key no equals
-// sign and the section no closing bracket: such a write would change other entries, so it fails.
+// sign and the section no closing bracket, the key must not begin with an opening bracket: such a
+// write would change other entries, so it fails. So does a write into a file whose bytes would not
+// survive being read and written back.
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const std::optional<QString>& value);
 

@@ -1,6 +1,7 @@
 #include "shrink/conditionstore.h"
 
 #include "platform/atomicfile.h"
+#include "platform/paths.h"
 
 #include <QFile>
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <span>
 
 namespace {
-
-template <typename Grid> CondGridView viewOf(Grid& grid) {
-    return {grid.bytes.data(), Grid::kRows, Grid::kSlots};
-}
 
 // Calls `field` with every field of the file in file order: a scalar as its little-endian bytes
 // (through a span of the member's own bytes) or an array as its block of bytes.
@@ -163,8 +160,5 @@ bool SaveCondition(ConditionStore& store, const QString& path, bool randomSelect
 }
 
 QString conditionFilePath(const QString& programFolder) {
-    QString folder = programFolder;
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
-    return folder + QStringLiteral("/Resources/Condition.bin");
+    return platform::programPath(programFolder, QStringLiteral("Resources/Condition.bin"));
 }

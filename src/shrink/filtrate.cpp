@@ -36,7 +36,7 @@ int classOf(int partition, int x) {
 }
 
 // The number of classes that hold a red: a count of 1 or more plus 7 sets its nibble's top bit.
-int distinctClasses(std::uint64_t counts, std::uint64_t classTops) {
+[[gnu::always_inline]] inline int distinctClasses(std::uint64_t counts, std::uint64_t classTops) {
     return std::popcount((counts + (classTops >> 3) * 7) & classTops);
 }
 
@@ -51,12 +51,12 @@ inline int field(std::uint64_t tallies, int at, int bits = 4) {
 } // namespace tally
 
 std::uint64_t tallyOf(int x) {
-    const int tail = x % 10;
-    return std::uint64_t(x & 1) << tally::kOdd | std::uint64_t(IsPrime(std::int16_t(x))) << tally::kPrime |
-           std::uint64_t(x > 16) << tally::kBig |
-           std::uint64_t(IsPrime(std::int16_t(tail))) << tally::kPrimeTails |
-           std::uint64_t(tail > 4) << tally::kBigTails |
-           std::uint64_t(1) << (tally::kRoad0 + 4 * (tail % 3)) | std::uint64_t(tail) << tally::kTailSum |
+    const auto v = std::int16_t(x);
+    const std::int16_t tail = TailOf(v);
+    return std::uint64_t(IsOdd(v)) << tally::kOdd | std::uint64_t(IsPrime(v)) << tally::kPrime |
+           std::uint64_t(IsBig(v)) << tally::kBig | std::uint64_t(IsPrime(tail)) << tally::kPrimeTails |
+           std::uint64_t(IsBigTail(tail)) << tally::kBigTails |
+           std::uint64_t(1) << (tally::kRoad0 + 4 * Mod3(tail)) | std::uint64_t(tail) << tally::kTailSum |
            std::uint64_t(x) << tally::kSum;
 }
 
@@ -71,7 +71,7 @@ template <typename Cells> std::uint16_t valueSet(Cells cell, int values) {
     return allowed;
 }
 
-bool allows(std::uint16_t set, int v) {
+[[gnu::always_inline]] inline bool allows(std::uint16_t set, int v) {
     return v >= 0 && v < 16 && (set >> v & 1u);
 }
 
@@ -126,6 +126,7 @@ struct Compiled {
     std::array<std::array<std::uint8_t, 34>, 7> amplitude{};
     std::array<std::uint8_t, 34> skewDistance{};
     std::array<std::uint64_t, 34> tallies{};
+    std::array<std::uint32_t, 34> tailBits{};
 
     std::uint16_t odd = kAll, prime = kAll, big = kAll, ac = kAll;
     std::array<std::uint64_t, 6> recentDraws{};         // reds of the draw k back, as bits
@@ -223,8 +224,10 @@ Compiled compile(const ConditionStore& s, const HistoryStore& h) {
         }
     }
 
-    for (int x = 1; x <= 33; ++x)
+    for (int x = 1; x <= 33; ++x) {
         c.tallies[std::size_t(x)] = tallyOf(x);
+        c.tailBits[std::size_t(x)] = 1u << TailOf(std::int16_t(x));
+    }
     const bool haveNewest = h.HistoryCount > 0;
     const std::uint64_t newest = haveNewest ? bitsOfDraw(h, h.HistoryCount - 1) : 0;
     for (int x = 1; x <= 33; ++x) {
@@ -403,13 +406,14 @@ using ClassCounts = std::array<std::uint64_t, kPartitions>;
     out.tallies += c.tallies[std::size_t(x)];
     out.skewMax = std::max<int>(p.skewMax, c.skewDistance[std::size_t(x)]);
     out.amplitudeSum += c.amplitude[std::size_t(d)][std::size_t(x)];
-    const std::uint32_t tailBit = 1u << (x % 10);
+    const std::uint32_t tailBit = c.tailBits[std::size_t(x)];
     out.tailTwice |= p.tailOnce & tailBit;
     out.tailOnce |= tailBit;
     out.fails += c.positionFails[std::size_t(d)][std::size_t(x)];
 }
 
-void addClasses(const Compiled& c, const ClassCounts& before, int x, ClassCounts& after) {
+[[gnu::always_inline]] inline void addClasses(const Compiled& c, const ClassCounts& before, int x,
+                                              ClassCounts& after) {
     for (int partition : c.countedPartitions)
         after[std::size_t(partition)] =
             before[std::size_t(partition)] + c.classBit[std::size_t(x)][std::size_t(partition)];
@@ -418,7 +422,8 @@ void addClasses(const Compiled& c, const ClassCounts& before, int x, ClassCounts
 // Counts the failed test calls of a whole combination on top of those its prefix already counted,
 // stopping as soon as they pass the tolerance. The kept set depends only on that count, so the
 // tests run cheapest first rather than in the order of the page.
-bool keeps(const Compiled& c, const Prefix& p, const ClassCounts& classesBefore) {
+[[gnu::always_inline]] inline bool keeps(const Compiled& c, const Prefix& p,
+                                         const ClassCounts& classesBefore) {
     int fails = p.fails;
     const int tolerance = c.tolerance;
     auto fail = [&](bool failed) { return (fails += failed) > tolerance; };
@@ -490,6 +495,14 @@ std::int64_t binomial(int n, int k) {
     return r;
 }
 
+// The loops count bits all the time; where the processor has an instruction for it, a copy of them
+// is built that uses it, and the loader picks the copy that the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SSQ_BIT_COUNTING_CLONES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define SSQ_BIT_COUNTING_CLONES
+#endif
+
 class Generator {
 public:
     Generator(const Compiled& c, std::vector<int> pool, std::vector<std::uint8_t>& kept,
@@ -498,42 +511,29 @@ public:
         clock_.start();
     }
 
-    void run() {
-        descend(1, 0);
-        report();
-    }
-
-private:
-    // Position d takes every pool index from `from` on that leaves room for the positions after it.
-    void descend(int d, int from) {
+    // Position D takes every pool index from `from` on that leaves room for the positions after it.
+    // Each depth is a function of its own, so that all six loops inline into one.
+    template <int D> [[gnu::always_inline]] inline void descend(int from) {
         const int n = int(pool_.size());
-        const Prefix& prefix = prefixes_[std::size_t(d - 1)];
-        Prefix& here = prefixes_[std::size_t(d)];
-        for (int i = from; i <= n - (7 - d); ++i) {
+        const Prefix& prefix = prefixes_[D - 1];
+        Prefix& here = prefixes_[D];
+        for (int i = from; i <= n - (7 - D); ++i) {
             const int x = pool_[std::size_t(i)];
-            extend(c_, prefix, d, x, here);
-            if (d == 6) {
+            extend(c_, prefix, D, x, here);
+            if constexpr (D == 6) {
                 if (keeps(c_, here, classes_[5]))
                     append(here);
-                continue;
+            } else {
+                if (here.fails <= c_.tolerance) {
+                    addClasses(c_, classes_[D - 1], x, classes_[D]);
+                    descend<D + 1>(i + 1);
+                }
+                if constexpr (D == 3) {
+                    done_ += binomial(n - i - 1, 3);
+                    if (clock_.elapsed() >= 16)
+                        report();
+                }
             }
-            if (here.fails <= c_.tolerance) {
-                addClasses(c_, classes_[std::size_t(d - 1)], x, classes_[std::size_t(d)]);
-                descend(d + 1, i + 1);
-            }
-            if (d == 3) {
-                done_ += binomial(n - i - 1, 3);
-                if (clock_.elapsed() >= 16)
-                    report();
-            }
-        }
-    }
-
-    void append(const Prefix& p) {
-        std::uint64_t mask = p.mask;
-        while (mask) {
-            kept_.push_back(std::uint8_t(std::countr_zero(mask)));
-            mask &= mask - 1;
         }
     }
 
@@ -541,6 +541,15 @@ private:
         if (hooks_.progress)
             hooks_.progress(done_);
         clock_.restart();
+    }
+
+private:
+    [[gnu::always_inline]] inline void append(const Prefix& p) {
+        std::uint64_t mask = p.mask;
+        while (mask) {
+            kept_.push_back(std::uint8_t(std::countr_zero(mask)));
+            mask &= mask - 1;
+        }
     }
 
     const Compiled& c_;
@@ -552,6 +561,11 @@ private:
     std::int64_t done_ = 0;
     QElapsedTimer clock_;
 };
+
+SSQ_BIT_COUNTING_CLONES void generate(Generator& generator) {
+    generator.descend<1>(0);
+    generator.report();
+}
 
 struct EndGuard {
     const ShrinkHooks& hooks;
@@ -604,7 +618,8 @@ int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history
         hooks.begin(total);
     EndGuard guard{hooks};
     const Compiled compiled = compile(store, history);
-    Generator(compiled, std::move(pool), results.ShrinkAll, hooks).run();
+    Generator generator(compiled, std::move(pool), results.ShrinkAll, hooks);
+    generate(generator);
     if (hooks.progress)
         hooks.progress(total);
     return 1;

@@ -146,6 +146,16 @@ TEST(LoadHistory, GapsInTheNumberingLoadEveryDrawWithoutWarning) {
     EXPECT_EQ(loaded.store.HistoryHao[4][6], 11);
 }
 
+TEST(LoadHistory, EntriesReadAsTheirKeysWouldBeLookedUp) {
+    // Blanks around key and value and enclosing quotes do not make an entry invalid.
+    const Loaded loaded =
+        loadText(historyText({" 2003001 = \"10111213262811\" ", "2003002='04091920212612'"}));
+    EXPECT_TRUE(loaded.messages.empty());
+    ASSERT_EQ(loaded.store.HistoryCount, 2);
+    EXPECT_EQ(loaded.store.HistoryHao[0], (DrawRow{10, 11, 12, 13, 26, 28, 11}));
+    EXPECT_EQ(loaded.store.HistoryQiHao[1], QStringLiteral("2003002"));
+}
+
 TEST(LoadHistory, RedsAreStoredInTheListedOrder) {
     const Loaded loaded = loadText(historyText({"2003001=33010203040516"}));
     EXPECT_EQ(loaded.store.HistoryHao[0], (DrawRow{33, 1, 2, 3, 4, 5, 16}));

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\na=1\r\n"},
         WriteCase{"emptyTextWritesTheKey", "[S]\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
         WriteCase{"noFinalLineEndKept", "[S]\na=1", "S", "a", "2", "[S]\na=2"},
+        WriteCase{"entryAfterUnendedLastLine", "[S]\na=1", "S", "k", "v", "[S]\na=1\nk=v\n"},
+        WriteCase{"mixedLineEndsKept", "[S]\r\na=1\nb=2\r\r\n", "S", "b", "3", "[S]\r\na=1\nb=3\r\r\n"},
         WriteCase{"byteOrderMarkKept", "\xEF\xBB\xBF[S]\r\n", "S", "k", "v", "\xEF\xBB\xBF[S]\r\nk=v\r\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
@@ -130,7 +132,18 @@ TEST(ProfileFile, WritesThatWouldBreakTheFileFail) {
     EXPECT_FALSE(platform::writeProfileString(path, "S", "a=b", QStringLiteral("v")));
     EXPECT_FALSE(platform::writeProfileString(path, "S]x", "k", QStringLiteral("v")));
     EXPECT_FALSE(platform::writeProfileString(path, "S", "", QStringLiteral("v")));
+    EXPECT_FALSE(platform::writeProfileString(path, "S", " [x", QStringLiteral("v")));
     EXPECT_EQ(dir.read("s.ini"), QByteArray("[S]\r\nk=v\r\n"));
+}
+
+// Bytes that are valid in neither encoding would come back as replacement characters.
+TEST(ProfileFile, WriteIntoAFileThatWouldNotSurviveIsRefused) {
+    fixtures::TempFolder dir;
+    const QByteArray damaged(";note \xFF\x80\r\n[S]\r\nk=v\r\n");
+    const QString path = dir.write("s.ini", damaged);
+    EXPECT_EQ(platform::readProfileString(path, "S", "k"), QStringLiteral("v"));
+    EXPECT_FALSE(platform::writeProfileString(path, "S", "j", QStringLiteral("w")));
+    EXPECT_EQ(dir.read("s.ini"), damaged);
 }
 
 TEST(ProfileFile, FailedRenameLeavesTheOldFileIntact) {

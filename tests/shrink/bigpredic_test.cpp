@@ -46,6 +46,16 @@ TEST(BigPredic, RedFollowsItsPatternOnlyWhenDrawnAfterAMatchingWindow) {
     EXPECT_EQ(bigPredicTexts(h, p).red, listed);
 }
 
+TEST(BigPredic, FifteenDrawsTryOneWindowFollowedByTheNewestDraw) {
+    // The fillers 20..25 are in every draw: their pattern matches the window 0..13, and draw 14,
+    // the newest, holds them.
+    const HistoryStore h = historyOf(std::vector<int>(15, 1));
+    BigPrediction p;
+    ComputeBigPredic(h, p);
+    for (int a = 1; a <= 33; ++a)
+        EXPECT_EQ(p.PredicRed[std::size_t(a)], a >= 20 && a <= 25 ? a : 0) << a;
+}
+
 TEST(BigPredic, WithExactlyFourteenDrawsEveryRedIsListed) {
     BigPrediction p;
     p.PredicRed[5] = 5;
@@ -95,8 +105,7 @@ TEST(BigPredic, TitleIsTheNewestDrawNumberPlusOne) {
 TEST(BigPredic, RealHistoryGivesAStableSuggestion) {
     const HistoryStore h = fixtures::realHistory();
     BigPrediction first, second;
-    int pumps = 0;
-    ComputeBigPredic(h, first, [&] { ++pumps; });
+    ComputeBigPredic(h, first, [] {});
     ComputeBigPredic(h, second);
     EXPECT_EQ(first.PredicRed, second.PredicRed);
     EXPECT_EQ(first.PredicBlue, second.PredicBlue);

@@ -166,7 +166,7 @@ TEST(Equivalence, RecommendedSetOverAllRedsAtSeveralTolerances) {
     platform::ScriptedMessages quiet;
     ConditionStore store;
     LoadRecommendCondition(store);
-    // A pool of 18 keeps the plain reading quick; the whole pool is compared in the benchmark run.
+    // A pool of 18 keeps the plain reading quick; the whole pool is pinned in the generator tests.
     store.SelRedHao.fill(0);
     store.SelRedHao[0] = 1;
     for (int n = 4; n <= 30; n += 3)

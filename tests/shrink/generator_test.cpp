@@ -210,6 +210,20 @@ TEST(Generator, RefusedRunsChangeNothing) {
              s.PianDuCond = {1, 0, 30};
          },
          &empty, "没有历史开奖数据，无法按所选条件缩水！请先更新历史开奖数据。"},
+        {"neighbourAttributeWithoutHistory",
+         [](ConditionStore& s) {
+             pickFirst(s, 8);
+             s.DingWeiCond(0, 0) = 1;
+             s.DingWeiCond(3, 0) = 1;
+             s.DingWeiCond(3, 33 + 11) = 1;
+         },
+         &empty, "没有历史开奖数据，无法按所选条件缩水！请先更新历史开奖数据。"},
+        {"amplitudeSumFlag2WithoutHistory",
+         [](ConditionStore& s) {
+             pickFirst(s, 8);
+             s.ZhenFuHeCond = {2, 0, 54};
+         },
+         &empty, "没有历史开奖数据，无法按所选条件缩水！请先更新历史开奖数据。"},
         {"amplitudeWithoutHistory",
          [](ConditionStore& s) {
              pickFirst(s, 8);
@@ -242,7 +256,9 @@ TEST(Generator, ConditionsWithoutTheNewestDrawRunOnAnEmptyHistory) {
     s.DingWeiCond(0, 0) = 1;
     s.DingWeiCond(1, 0) = 1;
     s.DingWeiCond(1, 1) = 1;
-    s.DingWeiCond(1, 33 + 1) = 1; // position 1 must be 1 and odd
+    s.DingWeiCond(1, 33 + 1) = 1;  // position 1 must be 1 and odd
+    s.DingWeiCond(2, 33 + 10) = 1; // a repeat required where the row is off reads no draw
+    s.PianDuCond = {2, 0, 0};      // the skew range is off unless its flag is 1
     const RunOutcome r = run(s, HistoryStore{});
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(kept(r), 21u); // 01 with any five of 02..08
@@ -313,8 +329,18 @@ TEST(RecommendedSet, RunsOverAllThirtyThreeReds) {
     EXPECT_EQ(strict.total, 1107568);
     s.RongCuoNum = 3;
     const RunOutcome loose = run(s, h);
-    EXPECT_GT(kept(strict), 0u);
-    EXPECT_GT(kept(loose), kept(strict));
+    // The plain reading of every test keeps exactly these over the fixture history (checked once
+    // against it in a release build: comparing 1,107,568 combinations twice takes too long here).
+    auto fingerprint = [](const std::vector<std::uint8_t>& bytes) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (std::uint8_t b : bytes)
+            hash = (hash ^ b) * 1099511628211ull;
+        return hash;
+    };
+    EXPECT_EQ(kept(strict), 457140u);
+    EXPECT_EQ(fingerprint(strict.results.ShrinkAll), 0x066bcfde2cf7f8adull);
+    EXPECT_EQ(kept(loose), 997791u);
+    EXPECT_EQ(fingerprint(loose.results.ShrinkAll), 0xfd06f9c9ebe51979ull);
     // What tolerance 0 keeps, tolerance 3 keeps too, both in generation order.
     auto combinations = [](const std::vector<std::uint8_t>& flat) {
         std::vector<std::array<std::uint8_t, 6>> out(flat.size() / 6);
