@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     LoadHistory(history, NumberIni);
     StyleState style;
     platform::PictureRegistry pictures;
-    LoadStyleSettings(style, ParaSetIni, folder, pictures);
+    LoadStyleSettings(style, ParaSetIni, folder, pictures.loader());
 
     QTextStream out(stdout);
     out << QStringLiteral("岑舟双色球: %1 期开奖数据").arg(history.HistoryCount);

@@ -2,7 +2,6 @@
 
 #include "history/inifile.h"
 #include "platform/paths.h"
-#include "platform/pictures.h"
 
 #include <QDir>
 #include <cmath>
@@ -123,10 +122,10 @@ bool insideFolder(const QString& folder, const QString& path) {
     return cleanPath.startsWith(cleanFolder + u'/');
 }
 
-void loadPicture(platform::PictureRegistry& pictures, platform::PictureId id, const QString& folder,
-                 const QString& path) {
+void loadInside(const platform::PictureLoader& loader, platform::PictureId id, const QString& folder,
+                const QString& path) {
     if (insideFolder(folder, path))
-        pictures.load(id, path);
+        loader(id, path);
 }
 
 } // namespace
@@ -145,7 +144,7 @@ QString pictureFilePath(const QString& programFolder, const QString& storedPath)
 }
 
 void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& programFolder,
-                       platform::PictureRegistry& pictures) {
+                       const platform::PictureLoader& loadPicture) {
     Reader ini(paraSetIni);
     style.TianYeRedRows = ini.number<std::int16_t>("TianYeCustom", "RedRows");
     style.TianYeBlueRows = ini.number<std::int16_t>("TianYeCustom", "BlueRows");
@@ -172,7 +171,9 @@ void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& p
     style.Live.FbtRedFile = pictureFilePath(programFolder, p.FbtRedFile);
     style.Live.FbtBlueFile = pictureFilePath(programFolder, p.FbtBlueFile);
 
-    loadPicture(pictures, platform::PictureId::PicGreen, programFolder, style.Live.ZstPicFile);
-    loadPicture(pictures, platform::PictureId::PicRed, programFolder, style.Live.FbtRedFile);
-    loadPicture(pictures, platform::PictureId::PicBlue, programFolder, style.Live.FbtBlueFile);
+    if (!loadPicture)
+        return;
+    loadInside(loadPicture, platform::PictureId::PicGreen, programFolder, style.Live.ZstPicFile);
+    loadInside(loadPicture, platform::PictureId::PicRed, programFolder, style.Live.FbtRedFile);
+    loadInside(loadPicture, platform::PictureId::PicBlue, programFolder, style.Live.FbtBlueFile);
 }

@@ -3,10 +3,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/pictureid.h"
+
 class CIniFile;
-namespace platform {
-class PictureRegistry;
-}
 
 // The fourteen chart style settings. Colours are 0x00BBGGRR values.
 struct StyleSettings {
@@ -46,8 +45,8 @@ QString shippedParaSetDefault(const QString& section, const QString& key);
 QString pictureFilePath(const QString& programFolder, const QString& storedPath);
 
 // Reads the row counts and both chart styles through `paraSetIni` into `style` and loads the
-// three pictures into `pictures`. A missing, empty or malformed key takes the shipped default for
+// three pictures through `loadPicture`. A missing, empty or malformed key takes the shipped default for
 // that key and the loader goes on; a picture file that is missing, no picture or outside the
 // program folder keeps the picture there was.
 void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& programFolder,
-                       platform::PictureRegistry& pictures);
+                       const platform::PictureLoader& loadPicture);

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/pictureid.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace platform {
-
-// The mark and ball pictures that grid cells refer to by id; a cell holds the id, so a new
-// picture shows at the next repaint without refilling any grid.
-enum class PictureId { PicGreen, PicRed, PicBlue, PicRowcol, SelRedPic, SelBluePic };
-inline constexpr int kPictureCount = 6;
 
 class PictureRegistry {
 public:
@@ -22,6 +19,11 @@ public:
     // Replaces the picture with the one in the file; a missing file or one that holds no picture
     // keeps the picture there was, and returns false.
     bool load(PictureId id, const QString& path);
+
+    // A loader that loads into this registry, for the style loader.
+    PictureLoader loader() {
+        return [this](PictureId id, const QString& path) { load(id, path); };
+    }
 
     // Raised by every change, for views that cache what they painted.
     std::uint64_t generation() const { return generation_; }

@@ -25,7 +25,7 @@ struct Program {
         ParaSetIni.SpecifyIni(dir.write("app/Resources/ParaSet.ini", paraSet));
     }
     QString folder() const { return dir.path("app"); }
-    void load() { LoadStyleSettings(style, ParaSetIni, folder(), pictures); }
+    void load() { LoadStyleSettings(style, ParaSetIni, folder(), pictures.loader()); }
     // The live settings with the program folder taken off the picture paths, to compare programs.
     StyleSettings liveInFolder() const {
         StyleSettings live = style.Live;
@@ -212,7 +212,7 @@ TEST(LoadStyleSettings, MissingFileGivesTheShippedDefaults) {
     ini.SpecifyIni(dir.path("Resources/ParaSet.ini"));
     StyleState style;
     platform::PictureRegistry pictures;
-    LoadStyleSettings(style, ini, dir.root(), pictures);
+    LoadStyleSettings(style, ini, dir.root(), pictures.loader());
     EXPECT_EQ(style.TianYeRedRows, 3);
     EXPECT_EQ(style.PendingStyle.ZstPicFile, QStringLiteral("\\Pic\\Element\\3.gif"));
     EXPECT_EQ(style.Live.ZstPicFile, dir.root() + "/Pic/Element/3.gif");

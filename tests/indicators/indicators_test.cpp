@@ -20,7 +20,7 @@ HistoryStore realHistory() {
     return store;
 }
 
-// The members of a class among 0..33, for comparing with the documented lists.
+// The members of a class among 0..33, for comparing with the lists of each class.
 std::vector<int> membersOf(std::int16_t (*f)(std::int16_t), int value) {
     std::vector<int> out;
     for (int v = 0; v <= 33; ++v)
@@ -29,7 +29,7 @@ std::vector<int> membersOf(std::int16_t (*f)(std::int16_t), int value) {
     return out;
 }
 
-TEST(NumberClasses, MatchTheDocumentedLists) {
+TEST(NumberClasses, MatchTheirLists) {
     using V = std::vector<int>;
     EXPECT_EQ(membersOf(IsPrime, 1), (V{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}));
     EXPECT_EQ(membersOf(ColourWave, 0), (V{1, 2, 7, 8, 12, 13, 18, 19, 23, 24, 29, 30}));
@@ -239,7 +239,7 @@ TEST(Twins, AgreeOnEveryRealDraw) {
     }
 }
 
-TEST(Twins, RealDrawsStayInTheirDocumentedRanges) {
+TEST(Twins, RealDrawsStayInTheirRanges) {
     const HistoryStore h = realHistory();
     for (int q = 1; q < h.HistoryCount; ++q) {
         ASSERT_GE(AcOfDraw(h, q), 0);

@@ -211,7 +211,7 @@ TEST(ConditionSets, ClearedSetSavesAsAllZero) {
     EXPECT_EQ(dir.read("c.bin").toHex(), FileImage().bytes().toHex());
 }
 
-TEST(ConditionSets, RecommendedSetSavesAsDocumented) {
+TEST(ConditionSets, RecommendedSetSavesItsFixedBytes) {
     FileImage f;
     f.set(8, 1);
     for (int n = 1; n <= 33; ++n)

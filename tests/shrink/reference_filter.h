@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-// The filter computed the plain way, one documented test at a time: for tests that compare the
+// The filter computed the plain way, one test at a time: for tests that compare the
 // fast engine with it. Nothing here is tuned: every test reads its cells the way the condition
 // dialogs wrote them, and the zones are a table of their own, so that a shortcut taken by the
 // engine shows up as a disagreement.
