@@ -37,24 +37,15 @@ template <typename Store, typename Field> void forEachField(Store& s, Field&& fi
     block(s.LinWeiCond.bytes);
     block(s.SanDuCond);
     block(s.PianDuCond);
-    block(s.FenQuCond3.bytes);
-    block(s.FenQuCond4.bytes);
-    block(s.FenQuCond5.bytes);
-    block(s.FenQuCond6.bytes);
-    block(s.FenQuCond7.bytes);
-    block(s.FenQuCond8.bytes);
-    block(s.FenQuCond9.bytes);
-    block(s.FenQuCond10.bytes);
-    block(s.FenQuCond11.bytes);
-    block(s.YuShuCond3.bytes);
-    block(s.YuShuCond4.bytes);
-    block(s.YuShuCond5.bytes);
-    block(s.YuShuCond6.bytes);
-    block(s.YuShuCond7.bytes);
-    block(s.YuShuCond8.bytes);
-    block(s.YuShuCond9.bytes);
-    block(s.YuShuCond10.bytes);
-    block(s.YuShuCond11.bytes);
+    // The zone arrays for 3..11 zones, then the remainder arrays for the divisors 3..11.
+    for (int n = 3; n <= 11; ++n) {
+        const auto zone = s.FenQuCond(n);
+        field(std::span(zone.data, std::size_t(zone.rowCount * zone.slotCount)), false);
+    }
+    for (int n = 3; n <= 11; ++n) {
+        const auto remainder = s.YuShuCond(n);
+        field(std::span(remainder.data, std::size_t(remainder.rowCount * remainder.slotCount)), false);
+    }
     block(s.WeiShuCond.bytes);
     block(s.WeiShuHeCond);
     block(s.WeiShuKuaDuCond);
