@@ -57,7 +57,9 @@ void installWidgetMessageBoxes(QWidget* parent) {
     QPointer<QWidget> owner(parent);
     setMessageHandler([owner](const MessageRequest& request) {
         const ButtonSet set = buttonSet(request.buttons);
-        QMessageBox box(kIcons[int(request.icon)], request.title, request.text, set.buttons, owner.data());
+        // Over the owner once it is shown; before that (during the start-up) centred on the screen.
+        QWidget* parent = owner && owner->isVisible() ? owner.data() : nullptr;
+        QMessageBox box(kIcons[int(request.icon)], request.title, request.text, set.buttons, parent);
         box.setDefaultButton(toButton(request.defaultAnswer));
         box.setEscapeButton(set.escape);
         return fromButton(box.exec());

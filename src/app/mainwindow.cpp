@@ -1,0 +1,223 @@
+#include "app/mainwindow.h"
+
+#include "app/chartarea.h"
+#include "app/dialogs.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "shrink/conditionstore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+QString resourcePath(const QString& programFolder, const QString& fileName) {
+    return platform::programPath(programFolder, QStringLiteral("Resources/") + fileName);
+}
+
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)) {
+    setWindowTitle(QStringLiteral("岑舟双色球"));
+    state_.programFolder = options_.programFolder;
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    area_ = new ChartArea(central, state_.history, state_.pictures);
+    buildMenus();
+    panel1_ = new QLabel(this);
+    panel2_ = new QLabel(this);
+    statusBar()->addWidget(panel1_);
+    statusBar()->addWidget(panel2_);
+}
+
+MainWindow::~MainWindow() = default;
+
+template <typename Step> void MainWindow::step(Step&& run) {
+    try {
+        run();
+    } catch (const std::exception&) {
+        // The start-up goes on with its next step whatever failed.
+    }
+}
+
+void MainWindow::startUp() {
+    state_.ShrinkProgressMode = false;
+    ProgressWindow progress(state_.ShrinkProgressMode);
+    progress.show();
+    progress.raise();
+    progress.setMaximum(1000);
+    auto report = [&](int value, const QString& text) {
+        progress.setValue(value);
+        progress.setText(text);
+        QCoreApplication::processEvents();
+    };
+    const QString folder = state_.programFolder;
+    state_.SettingIni.SpecifyIni(resourcePath(folder, QStringLiteral("Setting.ini")));
+    state_.ParaSetIni.SpecifyIni(resourcePath(folder, QStringLiteral("ParaSet.ini")));
+    state_.NumberIni.SpecifyIni(resourcePath(folder, QStringLiteral("Number.ini")));
+
+    report(50, QStringLiteral("正在从服务器下载历史数据..."));
+    step([&] { options_.online->DownloadDataFiles(); });
+
+    report(300, QStringLiteral("正在从互联网站点获取最新开奖数据..."));
+    int fetched = 0;
+    step([&] { fetched = options_.online->FetchDrawsSource1(); });
+    if (fetched == 0) {
+        report(400, QStringLiteral("更新失败，正在从其它站点获取最新开奖数据..."));
+        step([&] { fetched = options_.online->FetchDrawsSource2(); });
+        if (fetched == 0)
+            platform::showMessage({QStringLiteral("岑舟双色球"),
+                                   QStringLiteral("更新数据失败，请连接网络后重试，或手动更新历史开奖数据。"),
+                                   platform::MessageIcon::None, platform::MessageButtons::Ok,
+                                   platform::MessageAnswer::Ok});
+    }
+
+    report(500, QStringLiteral("正在加载配置数据..."));
+    step([&] { LoadHistory(state_.history, state_.NumberIni); });
+    step([&] {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        area_->LayoutChartTabs();
+    });
+    step([&] { LoadCondition(state_.conditions, conditionFilePath(folder)); });
+    if (state_.conditions.RandomNum == 0)
+        state_.conditions.RandomNum = 100;
+    step([&] { LoadStyleSettings(state_.style, state_.ParaSetIni, folder, state_.pictures.loader()); });
+
+    report(650, QStringLiteral("正在初始化登录界面..."));
+    step([&] { area_->HideChartTabs(); });
+    step([&] { area_->tabControl(1)->setVisible(true); });
+    step([&] { area_->family(1).ShowTab(); });
+
+    progress.setValue(800);
+    step([&] {
+        if (area_->ZongheTjtInitTab)
+            area_->ZongheTjtInitTab();
+    });
+    progress.setValue(970);
+    step([&] {
+        if (area_->HistoryDzbInitTab)
+            area_->HistoryDzbInitTab();
+    });
+    step([&] {
+        if (InitResultGrid)
+            InitResultGrid();
+    });
+    progress.setValue(1000);
+
+    panel1_->setFixedWidth(300);
+    panel2_->setMinimumWidth(0);
+    panel2_->setMaximumWidth(3000);
+    panel1_->setText(QStringLiteral("看不懂图表？请按F1键了解详情。"));
+    panel2_->setText(state_.SettingIni.ReadString(QStringLiteral("Setting"), QStringLiteral("msg"), 120));
+
+    progressSteps_ = progress.steps();
+    progress.close();
+}
+
+QString MainWindow::statusPanelText(int panel) const {
+    return panel == 1 ? panel1_->text() : panel == 2 ? panel2_->text() : QString();
+}
+
+QAction* MainWindow::menuAction(const QString& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::buildMenus() {
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut,
+                      std::function<void()> run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (!shortcut.isEmpty()) {
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        connect(action, &QAction::triggered, this, std::move(run));
+        actions_[QLatin1String(name)] = action;
+        return action;
+    };
+    auto optional = [](const std::function<void()>& command) {
+        if (command)
+            command();
+    };
+    QMenu* sys = menuBar()->addMenu(QStringLiteral("更新(&S)"));
+    sys->setObjectName(QStringLiteral("Sys"));
+    add(sys, "AutoData", QStringLiteral("在线更新数据(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        [this, optional] { optional(onlineUpdateCommand); });
+    add(sys, "HandData", QStringLiteral("手动更新数据(&H)..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+        [this, optional] { optional(drawEditorCommand); });
+    sys->addSeparator();
+    add(sys, "Exit", QStringLiteral("退出(&X)"), {}, [this] { close(); });
+
+    QMenu* set = menuBar()->addMenu(QStringLiteral("设置(&E)"));
+    set->setObjectName(QStringLiteral("Set"));
+    add(set, "GraphCust", QStringLiteral("图表自定义(&C)..."), QKeySequence(Qt::CTRL | Qt::Key_C),
+        [this, optional] { optional(chartCustomCommand); });
+    add(set, "FaceCust", QStringLiteral("界面自定义(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I),
+        [this, optional] { optional(styleCustomCommand); });
+
+    QMenu* tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    tool->setObjectName(QStringLiteral("Tool"));
+    add(tool, "Calculator", QStringLiteral("计算器(&C)"), {},
+        [] { platform::startDesktopTool(platform::DesktopTool::Calculator); });
+    add(tool, "Notepad", QStringLiteral("记事本(&N)"), {},
+        [] { platform::startDesktopTool(platform::DesktopTool::TextEditor); });
+
+    QAction* update = menuBar()->addAction(QStringLiteral("升级(&U)"));
+    update->setObjectName(QStringLiteral("SoftUpdata"));
+    connect(update, &QAction::triggered, this, &MainWindow::showUpdateCheck);
+    actions_[QStringLiteral("SoftUpdata")] = update;
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("Help"));
+    add(help, "HelpF", QStringLiteral("软件帮助(&H)"), QKeySequence(Qt::Key_F1),
+        [this, optional] { optional(helpCommand); });
+    help->addSeparator();
+    add(help, "about", QStringLiteral("关于(&A)..."), {}, [this] { showAbout(); });
+}
+
+void MainWindow::showAbout() {
+    AboutDialog dialog(state_.SettingIni);
+    dialog.exec();
+}
+
+void MainWindow::showUpdateCheck() {
+    CheckUpdateDialog dialog(state_.SettingIni, this);
+    dialog.exec();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && helpWindow_)
+        helpWindow_->close();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (options_.saveOnClose)
+        SaveCondition(state_.conditions, conditionFilePath(state_.programFolder),
+                      state_.conditions.RandomMode == -1);
+    event->accept();
+    if (helpWindow_)
+        helpWindow_->close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::keepTopOnScreen() {
+    if (isMinimized() || isMaximized())
+        return;
+    if (frameGeometry().top() < 0)
+        move(x(), 0);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepTopOnScreen();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    keepTopOnScreen();
+}

@@ -1,0 +1,454 @@
+#include "app/chartarea.h"
+#include "app/dialogs.h"
+#include "app/mainwindow.h"
+#include "platform/chartgrid.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "shrink/conditionstore.h"
+#include "support/fixtures.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kThreeDraws = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n"
+                               "2003003=01071023283216\r\n";
+
+// A program folder with the shipped settings and pictures and a history of three draws.
+struct ProgramFolder {
+    fixtures::TempFolder dir;
+    explicit ProgramFolder(const QByteArray& setting = "[Setting]\r\nmsg=欢迎使用\r\nnewVision=2.6\r\n"
+                                                       "httpdown=https://example.invalid/\r\nqq=12345\r\n") {
+        dir.write("Resources/Number.ini", kThreeDraws);
+        dir.write("Resources/Setting.ini", setting);
+        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
+        paraSet.open(QIODevice::ReadOnly);
+        dir.write("Resources/ParaSet.ini", paraSet.readAll());
+    }
+    QString path() const { return dir.root(); }
+};
+
+// Web sources that answer as told and remember what was asked.
+struct FakeOnline : OnlineUpdate {
+    int source1 = 0;
+    int source2 = 0;
+    std::vector<std::string>* calls;
+    explicit FakeOnline(std::vector<std::string>* log) : calls(log) {}
+    void DownloadDataFiles() override { calls->push_back("download"); }
+    int FetchDrawsSource1() override {
+        calls->push_back("source1");
+        return source1;
+    }
+    int FetchDrawsSource2() override {
+        calls->push_back("source2");
+        return source2;
+    }
+};
+
+std::unique_ptr<MainWindow> startedWindow(const ProgramFolder& folder,
+                                          std::vector<std::string>* calls = nullptr, int source1 = 0,
+                                          int source2 = 0) {
+    MainWindowOptions options;
+    options.programFolder = folder.path();
+    if (calls) {
+        auto online = std::make_unique<FakeOnline>(calls);
+        online->source1 = source1;
+        online->source2 = source2;
+        options.online = std::move(online);
+    }
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->startUp();
+    return window;
+}
+
+TEST(StartUp, ShowsEachStepAndTheUpdateFailureOnce) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    std::vector<std::string> calls;
+    auto window = startedWindow(folder, &calls);
+
+    std::vector<std::pair<int, QString>> shown;
+    for (const auto& step : window->startUpProgress())
+        if (shown.empty() || shown.back() != std::pair{step.value, step.text})
+            shown.emplace_back(step.value, step.text);
+    const std::vector<std::pair<int, QString>> expected{
+        {0, QString()},
+        {50, QString()},
+        {50, QStringLiteral("正在从服务器下载历史数据...")},
+        {300, QStringLiteral("正在从服务器下载历史数据...")},
+        {300, QStringLiteral("正在从互联网站点获取最新开奖数据...")},
+        {400, QStringLiteral("正在从互联网站点获取最新开奖数据...")},
+        {400, QStringLiteral("更新失败，正在从其它站点获取最新开奖数据...")},
+        {500, QStringLiteral("更新失败，正在从其它站点获取最新开奖数据...")},
+        {500, QStringLiteral("正在加载配置数据...")},
+        {650, QStringLiteral("正在加载配置数据...")},
+        {650, QStringLiteral("正在初始化登录界面...")},
+        {800, QStringLiteral("正在初始化登录界面...")},
+        {970, QStringLiteral("正在初始化登录界面...")},
+        {1000, QStringLiteral("正在初始化登录界面...")},
+    };
+    // The first entry is the bar's own start; compare from the first value set.
+    shown.erase(shown.begin(),
+                std::find_if(shown.begin(), shown.end(), [](auto& s) { return s.first == 50; }));
+    EXPECT_EQ(shown, std::vector(expected.begin() + 1, expected.end()));
+    EXPECT_EQ(calls, (std::vector<std::string>{"download", "source1", "source2"}));
+
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text,
+              QStringLiteral("更新数据失败，请连接网络后重试，或手动更新历史开奖数据。"));
+    EXPECT_EQ(script.shown()[0].icon, platform::MessageIcon::None);
+
+    EXPECT_EQ(window->state().history.HistoryCount, 3);
+    EXPECT_EQ(window->statusPanelText(1), QStringLiteral("看不懂图表？请按F1键了解详情。"));
+    EXPECT_EQ(window->statusPanelText(2), QStringLiteral("欢迎使用"));
+    EXPECT_FALSE(window->state().ShrinkProgressMode);
+    EXPECT_EQ(window->chartArea().ButtonValue(1), 1);
+    EXPECT_FALSE(window->chartArea().tabControl(1)->isHidden());
+    EXPECT_FALSE(window->chartArea().SSGrid(1).isHidden());
+    for (int k = 2; k <= 13; ++k)
+        EXPECT_TRUE(window->chartArea().tabControl(k)->isHidden()) << k;
+}
+
+TEST(StartUp, FirstSourceThatAnswersEndsTheFetching) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    std::vector<std::string> calls;
+    auto window = startedWindow(folder, &calls, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"download", "source1"}));
+    for (const auto& step : window->startUpProgress())
+        EXPECT_NE(step.value, 400);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST(StartUp, PickCountZeroBecomesOneHundred) {
+    for (const auto& [stored, expected] : {std::pair{-1, 100}, {0, 100}, {37, 37}}) {
+        ProgramFolder folder;
+        if (stored >= 0) {
+            ConditionStore saved;
+            saved.RandomNum = stored;
+            ASSERT_TRUE(SaveCondition(saved, conditionFilePath(folder.path()), false));
+        }
+        platform::ScriptedMessages script;
+        auto window = startedWindow(folder);
+        EXPECT_EQ(window->state().conditions.RandomNum, expected) << stored;
+    }
+}
+
+TEST(StartUp, MissingSettingsLeaveTheSecondPanelEmpty) {
+    ProgramFolder folder("");
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    EXPECT_EQ(window->statusPanelText(2), QString());
+}
+
+TEST(ShutDown, ClosingSavesTheShrinkSettings) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    window->state().conditions.RongCuoNum = 4;
+    window->state().conditions.RandomNum = 250;
+    window->close();
+    ConditionStore loaded;
+    LoadCondition(loaded, conditionFilePath(folder.path()));
+    EXPECT_EQ(loaded.RongCuoNum, 4);
+    EXPECT_EQ(loaded.RandomNum, 250);
+    EXPECT_EQ(loaded.CondFileMark, 1);
+}
+
+TEST(MainWindowEvents, ActivationClosesTheHelpWindow) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    QWidget help;
+    help.show();
+    window->setHelpWindow(&help);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &activate);
+    EXPECT_FALSE(help.isVisible());
+}
+
+// A family whose fills count their runs and leave a row count just above the history.
+struct CountingFills {
+    std::map<int, int> runs; // grid number -> fills
+    void plugInto(ChartArea& area, int button) {
+        QTabWidget* tabs = area.tabControl(button);
+        for (int t = 0; t < tabs->count(); ++t)
+            area.family(button).setFill(t, [this, &area, t](platform::ChartGrid& grid) {
+                ++runs[t + 1];
+                grid.setRowCount(area.history().HistoryCount + 5);
+                grid.setColumnCount(3);
+            });
+    }
+};
+
+struct DispatchFixture : testing::Test {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    std::unique_ptr<MainWindow> window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    CountingFills fills;
+
+    void SetUp() override {
+        for (int k = 1; k <= 11; ++k)
+            fills.plugInto(area, k);
+    }
+    int visibleGrids() const {
+        int n = 0;
+        for (int g = 1; g <= ChartArea::kGrids; ++g)
+            n += !area.SSGrid(g).isHidden();
+        return n;
+    }
+};
+
+TEST_F(DispatchFixture, ToolbarClickClearsEveryGridAndFillsTheCurrentTabAgain) {
+    area.ButtonClick(1);
+    area.ButtonClick(1);
+    EXPECT_EQ(fills.runs[1], 2);
+    area.SSGrid(1).setCellText(2, 1, QStringLiteral("mark"));
+    area.ButtonClick(6);
+    EXPECT_EQ(area.SSGrid(1).CellText(2, 1), QString()) << "the grid was emptied and filled anew";
+    EXPECT_EQ(fills.runs[1], 3);
+    EXPECT_EQ(area.ButtonValue(6), 1);
+    EXPECT_EQ(area.ButtonValue(1), 0);
+    EXPECT_EQ(visibleGrids(), 1);
+}
+
+TEST_F(DispatchFixture, TabsFillOnceAndComeBackUnchanged) {
+    area.ButtonClick(6);
+    QTabWidget* tabs = area.tabControl(6);
+    tabs->setCurrentIndex(1);
+    area.SSGrid(2).setCellText(1, 1, QStringLiteral("mark"));
+    tabs->setCurrentIndex(4);
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(fills.runs[2], 1);
+    EXPECT_EQ(fills.runs[5], 1);
+    EXPECT_EQ(area.SSGrid(2).CellText(1, 1), QStringLiteral("mark"));
+    EXPECT_FALSE(area.SSGrid(2).isHidden());
+    EXPECT_EQ(visibleGrids(), 1);
+    EXPECT_EQ(area.SSGrid(2).geometry(),
+              QRect(10, 97, ChartArea::screenSize().width() - 21, ChartArea::screenSize().height() - 200));
+}
+
+TEST_F(DispatchFixture, AFamilyComesBackOnItsLastTabFilledAgain) {
+    area.ButtonClick(1);
+    area.tabControl(1)->setCurrentIndex(4);
+    area.ButtonClick(4);
+    area.ButtonClick(1);
+    EXPECT_EQ(area.tabControl(1)->currentIndex(), 4);
+    EXPECT_EQ(fills.runs[5], 2) << "family 4 showed its own first tab; family 1 filled grid 5 again";
+    EXPECT_FALSE(area.SSGrid(5).isHidden());
+}
+
+TEST_F(DispatchFixture, RefreshChartsRefillsOnlyTheShownTab) {
+    area.ButtonClick(6);
+    area.tabControl(6)->setCurrentIndex(2);
+    const int before = fills.runs[3];
+    area.RefreshCharts();
+    EXPECT_EQ(fills.runs[3], before + 1);
+    EXPECT_EQ(area.SSGrid(1).RowCount(), 0);
+    area.tabControl(6)->setCurrentIndex(0);
+    EXPECT_GE(area.SSGrid(1).RowCount(), 3);
+}
+
+TEST_F(DispatchFixture, RefreshChartsWithTheShrinkPageLeavesTheGrids) {
+    int initTabs = 0, shrinkShows = 0, lookUps = 0;
+    area.ZongheTjtInitTab = [&] { ++initTabs; };
+    area.HistoryDzbInitTab = [&] { ++initTabs; };
+    area.ShowShrinkPage = [&] { ++shrinkShows; };
+    area.ZongheTjtShowTab = [&] { ++lookUps; };
+    area.ButtonClick(14);
+    EXPECT_EQ(shrinkShows, 1);
+    area.SSGrid(3).setRowCount(9);
+    area.RefreshCharts();
+    EXPECT_EQ(initTabs, 2);
+    EXPECT_EQ(shrinkShows, 1);
+    EXPECT_EQ(area.SSGrid(3).RowCount(), 9);
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_TRUE(area.tabControl(k)->isHidden());
+
+    area.ButtonClick(12);
+    area.SSGrid(3).setRowCount(9);
+    area.RefreshCharts();
+    EXPECT_EQ(lookUps, 2);
+    EXPECT_EQ(area.SSGrid(3).RowCount(), 0);
+}
+
+TEST_F(DispatchFixture, ClearChartGridsKeepsVisibility) {
+    area.ButtonClick(7);
+    ASSERT_FALSE(area.SSGrid(1).isHidden());
+    area.ClearChartGrids();
+    for (int g = 1; g <= ChartArea::kGrids; ++g) {
+        EXPECT_EQ(area.SSGrid(g).RowCount(), 0);
+        EXPECT_EQ(area.SSGrid(g).ColumnCount(), 0);
+    }
+    EXPECT_FALSE(area.SSGrid(1).isHidden());
+}
+
+TEST_F(DispatchFixture, NoDrawsMeansNoFill) {
+    window->state().history = HistoryStore{};
+    area.ButtonClick(2);
+    EXPECT_EQ(fills.runs[1], 0);
+    EXPECT_FALSE(area.SSGrid(1).isHidden());
+}
+
+TEST_F(DispatchFixture, AFillThatStopsHalfWayStillShowsItsGrid) {
+    area.family(9).setFill(0, [](platform::ChartGrid& grid) {
+        grid.setRedrawMode(0);
+        grid.setRowCount(2);
+        throw std::out_of_range("damaged row");
+    });
+    area.ButtonClick(9);
+    EXPECT_FALSE(area.SSGrid(1).isHidden());
+    EXPECT_EQ(area.SSGrid(1).RedrawMode(), 2);
+    EXPECT_EQ(area.SSGrid(1).RowCount(), 2);
+}
+
+TEST(ChartAreaCaptions, ToolbarAndTabs) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    EXPECT_EQ(area.button(14)->text(), QStringLiteral("缩水预测区"));
+    const std::array<int, 13> tabCounts{11, 10, 7, 10, 10, 7, 13, 7, 8, 7, 10, 2, 3};
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(area.tabControl(k)->count(), tabCounts[std::size_t(k - 1)]) << k;
+    EXPECT_EQ(area.tabControl(1)->tabText(10), QStringLiteral("除11余数图"));
+    EXPECT_EQ(area.tabControl(4)->tabText(5), QStringLiteral("7分区分布图"));
+    EXPECT_EQ(area.tabControl(7)->tabText(12), QStringLiteral("形态分布"));
+    EXPECT_EQ(area.tabControl(10)->tabText(6), QStringLiteral("蓝色球号码"));
+    EXPECT_EQ(area.tabControl(11)->tabText(9), QStringLiteral("蓝球行列图"));
+    EXPECT_NE(area.tabControl(13)->findChild<QTabWidget*>(QStringLiteral("ShengKe")), nullptr);
+}
+
+TEST(Menus, CaptionsAndShortcuts) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {"AutoData", "在线更新数据(&E)", "Ctrl+E"},
+        {"HandData", "手动更新数据(&H)...", "Ctrl+H"},
+        {"Exit", "退出(&X)", ""},
+        {"GraphCust", "图表自定义(&C)...", "Ctrl+C"},
+        {"FaceCust", "界面自定义(&I)...", "Ctrl+I"},
+        {"Calculator", "计算器(&C)", ""},
+        {"Notepad", "记事本(&N)", ""},
+        {"SoftUpdata", "升级(&U)", ""},
+        {"HelpF", "软件帮助(&H)", "F1"},
+        {"about", "关于(&A)...", ""},
+    };
+    for (const Item& item : items) {
+        QAction* action = window->menuAction(QLatin1String(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(action->shortcut().toString(), QString::fromUtf8(item.shortcut)) << item.name;
+    }
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"更新(&S)", "设置(&E)", "工具(&T)", "升级(&U)", "帮助(&H)"}));
+}
+
+TEST(Menus, ShortcutsReachTheirCommands) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    std::vector<std::string> reached;
+    window->onlineUpdateCommand = [&] { reached.push_back("online"); };
+    window->drawEditorCommand = [&] { reached.push_back("editor"); };
+    window->chartCustomCommand = [&] { reached.push_back("chart"); };
+    window->styleCustomCommand = [&] { reached.push_back("style"); };
+    window->helpCommand = [&] { reached.push_back("help"); };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* target = &window->chartArea().SSGrid(1);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_H, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_F1);
+    EXPECT_EQ(reached, (std::vector<std::string>{"online", "editor", "chart", "style", "help"}));
+}
+
+TEST(Dialogs, AboutBoxReadsTheContactLinesAtEachOpening) {
+    fixtures::TempFolder dir;
+    CIniFile ini;
+    ini.SpecifyIni(dir.write("Setting.ini", "[Setting]\r\nqq=10001\r\nmail=a@b.c\r\n"));
+    AboutDialog first(ini);
+    EXPECT_EQ(first.windowTitle(), QStringLiteral("关于 岑舟双色球"));
+    EXPECT_EQ(first.Label2->text(), QStringLiteral("版本号: 2.5"));
+    EXPECT_EQ(first.Label3->text(), QStringLiteral("E-Mail: a@b.c"));
+    EXPECT_EQ(first.Label4->text(), QStringLiteral("QQ: 10001"));
+    EXPECT_EQ(first.Label5->text(), QStringLiteral("微信: "));
+    ini.WriteString("Setting", "weixi", QStringLiteral("cenzhou"));
+    AboutDialog second(ini);
+    EXPECT_EQ(second.Label5->text(), QStringLiteral("微信: cenzhou"));
+}
+
+// Receives the addresses handed to the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST(Dialogs, UpdateCheckShowsVersionsAndOpensOnlyWebAddresses) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    fixtures::TempFolder dir;
+    CIniFile ini;
+    ini.SpecifyIni(
+        dir.write("Setting.ini", "[Setting]\r\nnewVision=2.6\r\nhttpdown=https://example.invalid/\r\n"));
+    CheckUpdateDialog dialog(ini);
+    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("当前版本号：2.5"));
+    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("最新版本号：2.6"));
+    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("https://example.invalid/download/QVsetup.exe"));
+    dialog.show();
+    QTest::mouseClick(dialog.Label3, Qt::LeftButton);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toString(), QStringLiteral("https://example.invalid/download/QVsetup.exe"));
+
+    // The address is built afresh at the click; a downloaded file may name anything.
+    for (const char* unsafe : {"file:///etc/", "javascript:alert(1)//", "", "\\\\server\\share\\"}) {
+        ini.WriteString("Setting", "httpdown", QString::fromLatin1(unsafe));
+        dialog.openInstaller();
+    }
+    EXPECT_EQ(catcher.opened.size(), 1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST(DesktopTools, StartOnlyProgramsOfTheirListFromThePath) {
+    fixtures::TempFolder dir;
+    const QString marker = dir.path("started");
+    const QString script = dir.write("bin/gnome-calculator", ("#!/bin/sh\n: > '" + marker + "'\n").toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path("bin").toUtf8());
+    EXPECT_TRUE(platform::startDesktopTool(platform::DesktopTool::Calculator));
+    EXPECT_FALSE(platform::startDesktopTool(platform::DesktopTool::TextEditor));
+    qputenv("PATH", path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+}
+
+} // namespace
+
+#include "shell_test.moc"

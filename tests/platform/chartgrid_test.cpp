@@ -1,0 +1,535 @@
+#include "platform/chartgrid.h"
+#include "platform/pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+using platform::CellSetting;
+using platform::ChartGrid;
+using platform::PictureId;
+using platform::PictureRegistry;
+
+namespace {
+
+constexpr int kCell = 24; // pixels of a row or column of the default 355 twips
+constexpr QRgb kLine = qRgb(0xC0, 0xC0, 0xC0);
+constexpr QRgb kUnpainted = qRgb(0x12, 0x34, 0x56);
+
+// A grid whose viewport is exactly its size: no frame, no scroll bars.
+void shape(ChartGrid& grid, int rows, int columns, int fixedRows, int fixedColumns, QSize size) {
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.resize(size);
+    grid.setRowCount(rows);
+    grid.setColumnCount(columns);
+    grid.setFixedRowCount(fixedRows);
+    grid.setFixedColumnCount(fixedColumns);
+}
+
+QImage painted(ChartGrid& grid) {
+    QImage image(grid.size(), QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    QPainter painter(&image);
+    grid.paintViewport(painter);
+    return image;
+}
+
+QRgb header(const ChartGrid& grid) {
+    return grid.palette().color(QPalette::Button).rgb();
+}
+
+std::uint32_t bgr(int r, int g, int b) {
+    return std::uint32_t(r | g << 8 | b << 16);
+}
+
+// The 3,500-draw chart: texts everywhere below the header, a mark in some cells, one back colour
+// per column over the draw rows.
+constexpr int kRows = 3500;
+constexpr int kColumns = 181;
+QString textOf(int row, int column) {
+    return QString::number((row * 7 + column) % 113);
+}
+bool marked(int row, int column) {
+    return (row + column) % 7 == 0;
+}
+std::uint32_t columnColour(int column) {
+    return bgr(column, 255 - column, 100);
+}
+
+} // namespace
+
+TEST(ChartGridCells, ChartOf3500DrawsReadsBackWhatWasWritten) {
+    ChartGrid grid;
+    grid.setRedrawMode(0);
+    grid.setRowCount(kRows);
+    grid.setColumnCount(kColumns);
+    grid.setFixedRowCount(2);
+    grid.setFixedColumnCount(2);
+    for (int c = 0; c < kColumns; ++c)
+        grid.setCellProperty(CellSetting::CellBackColor, 2, c, kRows - 1, c, columnColour(c));
+    for (int r = 2; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            grid.setCellText(r, c, textOf(r, c));
+            if (marked(r, c))
+                grid.setCellPicture(r, c, r, c, PictureId(c % platform::kPictureCount));
+        }
+    grid.setRedrawMode(2);
+
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const bool draw = r >= 2;
+            ASSERT_EQ(grid.CellText(r, c), draw ? textOf(r, c) : QString()) << r << "," << c;
+            ASSERT_EQ(grid.CellProperty(CellSetting::CellBackColor, r, c), draw ? columnColour(c) : 0)
+                << r << "," << c;
+            const auto picture = grid.CellPicture(r, c);
+            if (draw && marked(r, c))
+                ASSERT_EQ(picture, PictureId(c % platform::kPictureCount)) << r << "," << c;
+            else
+                ASSERT_EQ(picture, std::nullopt) << r << "," << c;
+        }
+}
+
+TEST(ChartGridCells, PictureSetThenEmptiedReadsAsNoPicture) {
+    ChartGrid grid;
+    grid.setRowCount(3);
+    grid.setColumnCount(3);
+    grid.setCellPicture(0, 0, 2, 2, PictureId::PicGreen);
+    grid.setCellPicture(1, 1, 1, 1, std::nullopt);
+    EXPECT_EQ(grid.CellPicture(1, 1), std::nullopt);
+    EXPECT_FALSE(grid.cellHasContent(1, 1));
+    EXPECT_EQ(grid.CellPicture(1, 2), PictureId::PicGreen);
+
+    // The click handlers' way: through the current cell.
+    grid.setCurrentRow(2);
+    grid.setCurrentColumn(0);
+    EXPECT_EQ(grid.CurrentCellPicture(), PictureId::PicGreen);
+    grid.setCurrentCellPicture(std::nullopt);
+    EXPECT_EQ(grid.CellPicture(2, 0), std::nullopt);
+    grid.setCurrentCellPicture(PictureId::PicRowcol);
+    EXPECT_EQ(grid.CellPicture(2, 0), PictureId::PicRowcol);
+}
+
+TEST(ChartGridCells, RectangleCornersInAnyOrderCoverTheRectangleOnly) {
+    ChartGrid grid;
+    grid.setRowCount(5);
+    grid.setColumnCount(4);
+    grid.setCellProperty(CellSetting::CellBackColor, 3, 2, 1, 0, 0x00C0FFFF);
+    grid.setCellProperty(CellSetting::CellFontBold, 1, 3, 0, 3, 1);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const bool inside = r >= 1 && r <= 3 && c <= 2;
+            EXPECT_EQ(grid.CellProperty(CellSetting::CellBackColor, r, c), inside ? 0x00C0FFFF : 0) << r << c;
+            EXPECT_EQ(grid.CellProperty(CellSetting::CellFontBold, r, c), (c == 3 && r <= 1) ? 1 : 0)
+                << r << c;
+        }
+}
+
+TEST(ChartGridCells, ColourValues) {
+    ChartGrid grid;
+    grid.setRowCount(1);
+    grid.setColumnCount(3);
+    grid.setForeColor(0x00123456);
+    // A cell without a text colour of its own shows the grid's; black is a colour of its own.
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellForeColor, 0, 0), 0x00123456);
+    grid.setCellProperty(CellSetting::CellForeColor, 0, 1, 0, 1, 0);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellForeColor, 0, 1), 0);
+    EXPECT_TRUE(grid.cellHasContent(0, 1));
+
+    // The system button face, from 32-bit code as a negative number or as the unsigned value.
+    grid.setCellProperty(CellSetting::CellBackColor, 0, 0, 0, 0, std::int32_t(0x8000000F));
+    grid.setCellProperty(CellSetting::CellBackColor, 0, 2, 0, 2, 0x8000000F);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellBackColor, 0, 0), 0x8000000F);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellBackColor, 0, 2), 0x8000000F);
+    EXPECT_EQ(platform::colourOf(0x8000000F), QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(platform::colourOf(0x00FF8040), QColor(0x40, 0x80, 0xFF));
+}
+
+TEST(ChartGridCells, ClearGridEmptiesCellsAndKeepsTheGrid) {
+    ChartGrid grid;
+    grid.setRowCount(4);
+    grid.setColumnCount(3);
+    grid.setFixedRowCount(1);
+    grid.setRowHeight(2, 600);
+    grid.setColumnWidth(1, 900);
+    grid.setBackColor(0x00C0FFFF);
+    grid.setMergeMode(5);
+    grid.setCellText(2, 1, "12");
+    grid.setCellPicture(0, 0, 3, 2, PictureId::PicRed);
+    for (const CellSetting setting :
+         {CellSetting::CellAlignment, CellSetting::CellPictureAlignment, CellSetting::CellBackColor,
+          CellSetting::CellForeColor, CellSetting::CellFontSize, CellSetting::CellFontBold})
+        grid.setCellProperty(setting, 0, 0, 3, 2, 4);
+
+    grid.ClearGrid();
+
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_FALSE(grid.cellHasContent(r, c)) << r << c;
+            EXPECT_EQ(grid.CellText(r, c), QString());
+            EXPECT_EQ(grid.CellPicture(r, c), std::nullopt);
+            EXPECT_EQ(grid.CellProperty(CellSetting::CellAlignment, r, c), 0);
+            EXPECT_EQ(grid.CellProperty(CellSetting::CellFontSize, r, c), 0);
+        }
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.ColumnCount(), 3);
+    EXPECT_EQ(grid.FixedRowCount(), 1);
+    EXPECT_EQ(grid.RowHeight(2), 600);
+    EXPECT_EQ(grid.ColumnWidth(1), 900);
+    EXPECT_EQ(grid.BackColor(), 0x00C0FFFFu);
+    EXPECT_EQ(grid.MergeMode(), 5);
+}
+
+TEST(ChartGridCells, GrowingKeepsCellsAndZeroEmpties) {
+    ChartGrid grid;
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    grid.setCellText(1, 1, "x");
+    grid.setCellText(1, 0, "y");
+    grid.setColumnWidth(1, 500);
+    grid.setColumnCount(5);
+    grid.setRowCount(4);
+    EXPECT_EQ(grid.CellText(1, 1), "x");
+    EXPECT_EQ(grid.CellText(1, 0), "y");
+    EXPECT_EQ(grid.CellText(1, 2), QString());
+    EXPECT_EQ(grid.ColumnWidth(1), 500);
+    EXPECT_EQ(grid.ColumnWidth(4), ChartGrid::kDefaultSize);
+    EXPECT_EQ(grid.RowHeight(3), ChartGrid::kDefaultSize);
+
+    grid.setColumnCount(1);
+    EXPECT_EQ(grid.CellText(1, 0), "y");
+
+    grid.setRowCount(0);
+    EXPECT_EQ(grid.RowCount(), 0);
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    EXPECT_FALSE(grid.cellHasContent(1, 0));
+    EXPECT_FALSE(grid.cellHasContent(1, 1));
+}
+
+TEST(ChartGridCells, OutsideTheGridThrows) {
+    ChartGrid grid;
+    grid.setRowCount(3);
+    grid.setColumnCount(2);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"text row", [&] { grid.setCellText(3, 0, "x"); }},
+        {"text column", [&] { grid.CellText(0, 2); }},
+        {"negative row", [&] { grid.CellText(-1, 0); }},
+        {"range corner", [&] { grid.setCellProperty(CellSetting::CellBackColor, 0, 0, 3, 1, 1); }},
+        {"picture range", [&] { grid.setCellPicture(0, 0, 0, 2, PictureId::PicRed); }},
+        {"geometry", [&] { grid.CellProperty(CellSetting::CellLeft, 0, 5); }},
+        {"row height", [&] { grid.setRowHeight(3, 100); }},
+        {"column width", [&] { grid.ColumnWidth(2); }},
+        {"row merge", [&] { grid.setRowMergeFlag(-1, true); }},
+        {"column merge", [&] { grid.ColumnMergeFlag(2); }},
+        {"current row", [&] { grid.setCurrentRow(3); }},
+        {"current column", [&] { grid.setCurrentColumn(2); }},
+        {"row count", [&] { grid.setRowCount(-1); }},
+    };
+    for (const auto& [name, operation] : cases)
+        EXPECT_THROW(operation(), std::out_of_range) << name;
+    EXPECT_EQ(grid.CellText(2, 1), QString());
+}
+
+TEST(ChartGridGeometry, TwipsRoundToWholePixelsAndReadBackAsPainted) {
+    const struct {
+        int twips;
+        int pixels;
+    } cases[] = {{355, 24}, {300, 20}, {0, 0}, {7, 0}, {8, 1}, {22, 1}, {23, 2}, {600, 40}};
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 3, 3, 1, 1, QSize(400, 400));
+        grid.setRowHeight(1, c.twips);
+        grid.setColumnWidth(1, c.twips);
+        EXPECT_EQ(grid.RowHeight(1), c.twips);
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellHeight, 1, 1), c.pixels * 15) << c.twips;
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellWidth, 1, 1), c.pixels * 15) << c.twips;
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellTop, 2, 2), (kCell + c.pixels) * 15) << c.twips;
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellLeft, 2, 2), (kCell + c.pixels) * 15) << c.twips;
+    }
+}
+
+TEST(ChartGridGeometry, FitRowCount) {
+    const struct {
+        int height; // pixels of the viewport
+        int firstRowTwips;
+        std::optional<int> pinned;
+        int expected;
+    } cases[] = {
+        {2 * kCell + 10 * kCell + 10, 355, {}, 10}, // rounded down
+        {2 * kCell + 20 * 40, 600, {}, 20},         // at the first scrollable row's height
+        {100, 355, {}, 7},                          // never below 7
+        {100, 355, 3, 3},                           // unless pinned
+    };
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 40, 3, 2, 1, QSize(200, c.height));
+        grid.setRowHeight(2, c.firstRowTwips);
+        grid.setFitRowCountOverride(c.pinned);
+        EXPECT_EQ(grid.FitRowCount(), c.expected) << c.height;
+    }
+    ChartGrid header;
+    shape(header, 2, 3, 2, 1, QSize(200, 2 * kCell + 12 * kCell));
+    EXPECT_EQ(header.FitRowCount(), 12) << "355 twips without a scrollable row";
+}
+
+// Row 0 holds a caption over columns 1..3, column 0 a label over both header rows; body rows 2 and
+// 3 hold equal texts in columns 1 and 2.
+TEST(ChartGridPaint, MergeJoinsEqualHeaderTextsAndBodyTextsOnlyWhereAllowed) {
+    const struct {
+        int mode;
+        bool header;
+        bool body;
+    } cases[] = {{0, false, false}, {5, true, false}, {1, true, true}};
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 4, 5, 2, 1, QSize(5 * kCell, 4 * kCell));
+        for (int column = 1; column <= 3; ++column)
+            grid.setCellText(0, column, "A");
+        grid.setCellText(0, 0, "n");
+        grid.setCellText(1, 0, "n");
+        grid.setCellText(2, 1, "7");
+        grid.setCellText(2, 2, "7");
+        grid.setCellText(3, 1, "7");
+        grid.setCellText(3, 2, "7");
+        grid.setCellProperty(CellSetting::CellAlignment, 0, 0, 3, 4, 4);
+        grid.setMergeMode(c.mode);
+        for (int row = 0; row < 4; ++row)
+            grid.setRowMergeFlag(row, true);
+        for (int column = 0; column < 5; ++column)
+            grid.setColumnMergeFlag(column, true);
+        const QImage image = painted(grid);
+        const QRgb headerBack = header(grid);
+        const QRgb white = qRgb(255, 255, 255);
+        // Probes near the top left of a cell edge, away from the centred texts.
+        EXPECT_EQ(image.pixel(2 * kCell - 1, 2), c.header ? headerBack : kLine) << c.mode << " caption, 1|2";
+        EXPECT_EQ(image.pixel(3 * kCell - 1, 2), c.header ? headerBack : kLine) << c.mode << " caption, 2|3";
+        EXPECT_EQ(image.pixel(4 * kCell - 1, 2), kLine) << c.mode << " caption ends at column 3";
+        EXPECT_EQ(image.pixel(2, kCell - 1), c.header ? headerBack : kLine) << c.mode << " label, rows 0|1";
+        EXPECT_EQ(image.pixel(2 * kCell - 1, 2 * kCell + 2), c.body ? white : kLine)
+            << c.mode << " body, 1|2";
+        EXPECT_EQ(image.pixel(kCell + 2, 3 * kCell - 1), c.body ? white : kLine) << c.mode << " body, 2|3";
+        // Fixed and scrollable cells never join, equal texts or not.
+        grid.setCellText(0, 0, "A");
+        EXPECT_EQ(painted(grid).pixel(kCell - 1, 2), kLine) << c.mode;
+    }
+}
+
+TEST(ChartGridPaint, MergeFollowsRunsScrolledOffScreen) {
+    ChartGrid grid;
+    shape(grid, 30, 3, 1, 0, QSize(3 * kCell, 6 * kCell));
+    grid.setMergeMode(1);
+    grid.setColumnMergeFlag(1, true);
+    for (int row = 1; row < 30; ++row)
+        for (int column = 1; column <= 2; ++column)
+            grid.setCellText(row, column, row >= 5 && row <= 20 ? "x" : QString::number(row));
+    grid.setCellProperty(CellSetting::CellBackColor, 5, 1, 5, 1, bgr(255, 0, 0));
+    const QRgb red = qRgb(255, 0, 0);
+
+    // Rows 10..14 show, inside the run of rows 5..20: its first cell's colour shows on every row,
+    // with no line between.
+    grid.setTopVisibleRow(10);
+    QImage image = painted(grid);
+    for (int shown = 1; shown <= 5; ++shown) {
+        EXPECT_EQ(image.pixel(kCell + 2, shown * kCell + 2), red) << shown;
+        EXPECT_EQ(image.pixel(kCell + 2, shown * kCell + kCell - 1), red) << shown;
+    }
+    EXPECT_EQ(image.pixel(2 * kCell + 2, 2 * kCell - 1), kLine) << "a column without the flag";
+
+    // Rows 17..21: the run ends with row 20.
+    grid.setTopVisibleRow(17);
+    image = painted(grid);
+    for (int shown = 1; shown <= 3; ++shown)
+        EXPECT_EQ(image.pixel(kCell + 2, shown * kCell + kCell - 1), red) << shown;
+    EXPECT_EQ(image.pixel(kCell + 2, 4 * kCell + kCell - 1), kLine);
+    EXPECT_EQ(image.pixel(kCell + 2, 5 * kCell + 2), qRgb(255, 255, 255));
+}
+
+TEST(ChartGridPaint, CellLooks) {
+    PictureRegistry pictures;
+    ChartGrid grid;
+    grid.setPictureRegistry(&pictures);
+    shape(grid, 3, 3, 1, 1, QSize(3 * kCell + 10, 3 * kCell + 10));
+    grid.setCellProperty(CellSetting::CellBackColor, 1, 2, 1, 2, bgr(0, 0, 255));
+    grid.setCellPicture(2, 2, 2, 2, PictureId::PicRed);
+    grid.setCellProperty(CellSetting::CellPictureAlignment, 2, 2, 2, 2, 4);
+    const QImage image = painted(grid);
+    EXPECT_EQ(image.pixel(2, 2), header(grid)) << "fixed cell";
+    EXPECT_EQ(image.pixel(kCell + 2, kCell + 2), qRgb(255, 255, 255)) << "body cell";
+    EXPECT_EQ(image.pixel(2 * kCell + 2, kCell + 2), qRgb(0, 0, 255)) << "own back colour";
+    // The ball's middle, at its natural 23 pixels, centred in the 24 of the cell.
+    const QImage ball = pictures.image(PictureId::PicRed).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(2 * kCell + 11, 2 * kCell + 14), ball.pixel(11, 14));
+    EXPECT_EQ(image.pixel(kCell - 1, 2), kLine);
+    EXPECT_EQ(image.pixel(3 * kCell + 5, 5), grid.palette().color(QPalette::Window).rgb())
+        << "beyond the grid";
+
+    grid.setGridLinesOn(0);
+    EXPECT_EQ(painted(grid).pixel(kCell - 1, 2), header(grid));
+    grid.setRedrawMode(0);
+    EXPECT_EQ(painted(grid).pixel(5, 5), kUnpainted);
+}
+
+TEST(ChartGridPaint, ScrollingKeepsFixedRowsAndColumnsInPlace) {
+    ChartGrid grid;
+    shape(grid, 40, 10, 2, 1, QSize(5 * kCell, 8 * kCell));
+    for (int row = 2; row < 40; ++row)
+        grid.setCellProperty(CellSetting::CellBackColor, row, 0, row, 9, bgr(row * 5, 0, 0));
+    for (int column = 0; column < 10; ++column)
+        grid.setCellProperty(CellSetting::CellBackColor, 0, column, 0, column, bgr(0, column * 20 + 10, 0));
+
+    grid.setTopVisibleRow(10);
+    grid.setLeftVisibleColumn(4);
+    EXPECT_EQ(grid.TopVisibleRow(), 10);
+    EXPECT_EQ(grid.LeftVisibleColumn(), 4);
+    const QImage image = painted(grid);
+    EXPECT_EQ(image.pixel(kCell + 2, 2 * kCell + 2), qRgb(50, 0, 0)) << "row 10 under the header";
+    EXPECT_EQ(image.pixel(2, 2 * kCell + 2), qRgb(50, 0, 0)) << "the fixed column scrolls with its rows";
+    EXPECT_EQ(image.pixel(kCell + 2, 2), qRgb(0, 90, 0)) << "column 4 beside the fixed column";
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 10, 0)) << "column 0 stays";
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellTop, 10, 3), 2 * kCell * 15);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellTop, 1, 3), kCell * 15);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellTop, 9, 3), kCell * 15) << "off screen, behind the header";
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellLeft, 10, 2), -kCell * 15);
+
+    // Clamped to the scrollable rows and to what leaves no empty space below the last one.
+    const struct {
+        int asked;
+        int top;
+        int left;
+    } clamps[] = {{0, 2, 1}, {-5, 2, 1}, {1000, 40 - 6, 10 - 4}};
+    for (const auto& c : clamps) {
+        grid.setTopVisibleRow(c.asked);
+        grid.setLeftVisibleColumn(c.asked);
+        EXPECT_EQ(grid.TopVisibleRow(), c.top) << c.asked;
+        EXPECT_EQ(grid.LeftVisibleColumn(), c.left) << c.asked;
+    }
+
+    // The scroll bars step whole rows and columns.
+    grid.setTopVisibleRow(2);
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(5);
+    grid.horizontalScrollBar()->setValue(2);
+    EXPECT_EQ(grid.TopVisibleRow(), 7);
+    EXPECT_EQ(grid.LeftVisibleColumn(), 3);
+}
+
+TEST(ChartGridPaint, OwnerDrawRunsOnlyWhileOnAndPaintingOn) {
+    const struct {
+        int ownerDraw;
+        int redraw;
+        bool called;
+    } cases[] = {{2, 2, true}, {0, 2, false}, {2, 0, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 5, 4, 1, 1, QSize(4 * kCell, 5 * kCell));
+        int calls = 0;
+        grid.setOwnerDrawHandler([&](QPainter&, int, int, const QRect&) { ++calls; });
+        grid.setOwnerDrawMode(c.ownerDraw);
+        grid.setRedrawMode(c.redraw);
+        painted(grid);
+        EXPECT_EQ(calls, c.called ? 5 * 4 : 0) << c.ownerDraw << "," << c.redraw;
+    }
+}
+
+TEST(ChartGridPaint, OwnerDrawComesAfterTheCellsAndStaysOutOfTheFrozenArea) {
+    ChartGrid grid;
+    shape(grid, 5, 4, 1, 1, QSize(4 * kCell, 5 * kCell));
+    grid.setOwnerDrawMode(2);
+    std::vector<std::pair<int, int>> order;
+    grid.setOwnerDrawHandler([&](QPainter& painter, int row, int column, const QRect& rect) {
+        order.emplace_back(row, column);
+        // A trend segment reaches from the row above into this one.
+        if (row == 2 && column == 2)
+            painter.fillRect(rect.adjusted(-kCell, -2 * kCell, 0, 0), Qt::red);
+        EXPECT_EQ(rect, QRect(column * kCell, row * kCell, kCell, kCell));
+    });
+    const QImage image = painted(grid);
+    EXPECT_EQ(image.pixel(2 * kCell + 2, kCell + 2), qRgb(255, 0, 0)) << "over a painted body cell";
+    EXPECT_EQ(image.pixel(2 * kCell + 2, 2), header(grid)) << "not into the header";
+    EXPECT_EQ(image.pixel(2, 2 * kCell + 2), header(grid)) << "not into the label column";
+    ASSERT_EQ(order.size(), 20u);
+    // Scrollable cells first, then the fixed ones.
+    for (std::size_t i = 0; i < 4 * 3; ++i)
+        EXPECT_TRUE(order[i].first >= 1 && order[i].second >= 1) << i;
+    for (std::size_t i = 4 * 3; i < order.size(); ++i)
+        EXPECT_TRUE(order[i].first == 0 || order[i].second == 0) << i;
+}
+
+TEST(ChartGridInput, ClickMakesTheCellCurrentBeforeTheEvent) {
+    ChartGrid grid;
+    shape(grid, 6, 5, 2, 1, QSize(8 * kCell, 8 * kCell));
+    grid.setCellText(3, 2, "15");
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    std::vector<std::pair<int, int>> clicks;
+    QObject::connect(&grid, &ChartGrid::Click,
+                     [&] { clicks.emplace_back(grid.CurrentRow(), grid.CurrentColumn()); });
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(2 * kCell + 5, 3 * kCell + 5));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], std::pair(3, 2));
+    EXPECT_EQ(grid.CurrentCellText(), "15");
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[1], std::pair(0, 0)) << "a fixed cell";
+
+    // Beyond the last column and below the last row: no cell, nothing happens.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(6 * kCell, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(2, 7 * kCell));
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, QPoint(2 * kCell + 5, 3 * kCell + 5));
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_EQ(grid.CurrentColumn(), 0);
+
+    // The current column moves along the row.
+    grid.setCurrentRow(3);
+    grid.setCurrentColumn(2);
+    grid.setCurrentCellForeColor(0x00FFFFFF);
+    EXPECT_EQ(grid.CellProperty(CellSetting::CellForeColor, 3, 2), 0x00FFFFFF);
+    EXPECT_EQ(grid.CurrentCellForeColor(), 0x00FFFFFFu);
+}
+
+namespace {
+class CountingGrid : public ChartGrid {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        ChartGrid::paintEvent(event);
+    }
+};
+} // namespace
+
+TEST(ChartGridRepaint, NoRepaintWhilePaintingIsOffAndOneWhenItResumes) {
+    CountingGrid grid;
+    shape(grid, 10, 10, 1, 1, QSize(6 * kCell, 6 * kCell));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTest::qWait(20);
+
+    grid.paints = 0;
+    grid.setRedrawMode(0);
+    for (int r = 0; r < 10; ++r) {
+        grid.setRowHeight(r, 300);
+        for (int c = 0; c < 10; ++c) {
+            grid.setCellText(r, c, QString::number(r + c));
+            grid.setCellProperty(CellSetting::CellBackColor, r, c, r, c, 0x00C0FFFF);
+        }
+    }
+    grid.setTopVisibleRow(3);
+    QTest::qWait(50);
+    EXPECT_EQ(grid.paints, 0);
+
+    grid.setRedrawMode(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.paints > 0; }, 1000));
+}
