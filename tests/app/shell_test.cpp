@@ -174,6 +174,18 @@ TEST(MainWindowEvents, ActivationClosesTheHelpWindow) {
     EXPECT_FALSE(help.isVisible());
 }
 
+TEST(MainWindowEvents, AWindowAboveTheScreenComesBackToTopZero) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    window->showNormal();
+    window->setGeometry(40, -60, 600, 400);
+    const int left = window->x();
+    window->resize(640, 420);
+    EXPECT_GE(window->frameGeometry().top(), 0);
+    EXPECT_EQ(window->x(), left) << "only the top edge is moved";
+}
+
 // A family whose fills count their runs and leave a row count just above the history.
 struct CountingFills {
     std::map<int, int> runs; // grid number -> fills
