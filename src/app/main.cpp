@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("岑舟双色球"));
     MainWindowOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
+    options.online = std::make_unique<NetworkOnlineUpdate>();
     MainWindow window(std::move(options));
     platform::installWidgetMessageBoxes(&window);
     window.startUp();

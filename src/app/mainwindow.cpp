@@ -22,6 +22,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)) {
     setWindowTitle(QStringLiteral("岑舟双色球"));
     state_.programFolder = options_.programFolder;
+    options_.online->attach(state_);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     area_ = new ChartArea(central, state_.history, state_.pictures);
@@ -145,7 +146,7 @@ void MainWindow::buildMenus() {
     QMenu* sys = menuBar()->addMenu(QStringLiteral("更新(&S)"));
     sys->setObjectName(QStringLiteral("Sys"));
     add(sys, "AutoData", QStringLiteral("在线更新数据(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
-        [this, optional] { optional(onlineUpdateCommand); });
+        [this] { runOnlineUpdate(); });
     add(sys, "HandData", QStringLiteral("手动更新数据(&H)..."), QKeySequence(Qt::CTRL | Qt::Key_H),
         [this, optional] { optional(drawEditorCommand); });
     sys->addSeparator();
@@ -176,6 +177,36 @@ void MainWindow::buildMenus() {
         [this, optional] { optional(helpCommand); });
     help->addSeparator();
     add(help, "about", QStringLiteral("关于(&A)..."), {}, [this] { showAbout(); });
+}
+
+void MainWindow::runOnlineUpdate() {
+    if (updating_)
+        return;
+    updating_ = true;
+    QAction* command = menuAction(QStringLiteral("AutoData"));
+    command->setEnabled(false);
+    auto say = [this](const QString& text) {
+        panel1_->setText(text);
+        QCoreApplication::processEvents();
+    };
+    const QString hint = QStringLiteral("看不懂图表？请按F1键了解详情。");
+    say(QStringLiteral("正在从服务器下载历史数据，请稍候..."));
+    step([&] { options_.online->downloadBoth(); });
+    say(QStringLiteral("正在从互联网站点更新数据，请稍候..."));
+    int fetched = 0;
+    step([&] { fetched = options_.online->FetchDrawsSource1(); });
+    if (fetched != 0) {
+        say(hint);
+    } else {
+        say(QStringLiteral("更新失败，正在从其它站点更新数据，请稍候..."));
+        step([&] { fetched = options_.online->FetchDrawsSource2(); });
+        say(fetched != 0 ? hint : QStringLiteral("更新失败，请连接网络后重试，或手动更新数据。"));
+    }
+    step([&] { LoadHistory(state_.history, state_.NumberIni); });
+    step([&] { area_->RefreshCharts(); });
+    panel2_->setText(state_.SettingIni.ReadString(QStringLiteral("Setting"), QStringLiteral("msg"), 120));
+    command->setEnabled(true);
+    updating_ = false;
 }
 
 void MainWindow::showAbout() {

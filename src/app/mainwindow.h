@@ -48,12 +48,15 @@ public:
     // The help window, closed whenever the main window becomes active again.
     void setHelpWindow(QWidget* window) { helpWindow_ = window; }
 
+    // 在线更新数据: downloads, scrapes, reloads the history and redraws, reporting in the status bar
+    // only. It cannot be started again while it runs.
+    void runOnlineUpdate();
+
     // Commands whose windows later parts of the program provide.
-    std::function<void()> onlineUpdateCommand; // 在线更新数据
-    std::function<void()> drawEditorCommand;   // 手动更新数据
-    std::function<void()> chartCustomCommand;  // 图表自定义
-    std::function<void()> styleCustomCommand;  // 界面自定义
-    std::function<void()> helpCommand;         // 软件帮助
+    std::function<void()> drawEditorCommand;  // 手动更新数据
+    std::function<void()> chartCustomCommand; // 图表自定义
+    std::function<void()> styleCustomCommand; // 界面自定义
+    std::function<void()> helpCommand;        // 软件帮助
     // Sets up the shrink page's result grid; the shrink page gives it its content.
     std::function<void()> InitResultGrid;
 
@@ -79,4 +82,5 @@ private:
     std::vector<ProgressWindow::Step> progressSteps_;
     QPointer<QWidget> helpWindow_;
     std::map<QString, QAction*> actions_;
+    bool updating_ = false;
 };

@@ -50,6 +50,7 @@ struct FakeOnline : OnlineUpdate {
         calls->push_back("source2");
         return source2;
     }
+    void downloadBoth() override { calls->push_back("downloadBoth"); }
 };
 
 std::unique_ptr<MainWindow> startedWindow(const ProgramFolder& folder,
@@ -375,9 +376,9 @@ TEST(Menus, CaptionsAndShortcuts) {
 TEST(Menus, ShortcutsReachTheirCommands) {
     ProgramFolder folder;
     platform::ScriptedMessages script;
-    auto window = startedWindow(folder);
     std::vector<std::string> reached;
-    window->onlineUpdateCommand = [&] { reached.push_back("online"); };
+    auto window = startedWindow(folder, &reached);
+    reached.clear();
     window->drawEditorCommand = [&] { reached.push_back("editor"); };
     window->chartCustomCommand = [&] { reached.push_back("chart"); };
     window->styleCustomCommand = [&] { reached.push_back("style"); };
@@ -392,7 +393,8 @@ TEST(Menus, ShortcutsReachTheirCommands) {
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_I, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_F1);
-    EXPECT_EQ(reached, (std::vector<std::string>{"online", "editor", "chart", "style", "help"}));
+    EXPECT_EQ(reached, (std::vector<std::string>{"downloadBoth", "source1", "source2", "editor", "chart",
+                                                 "style", "help"}));
 }
 
 TEST(Dialogs, AboutBoxReadsTheContactLinesAtEachOpening) {

@@ -1,0 +1,68 @@
+#include "history/scrape.h"
+
+#include "history/history.h"
+#include "platform/profile.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QRegularExpression& patternOf(DrawSource source) {
+    // The page markup of each source, read as it stands: an issue or draw number, then each number
+    // enclosed in '>' and '<' after a marker on the same line.
+    static const QRegularExpression first(QStringLiteral(
+        R"(>([\d]{5})[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<[\s\S]*?h.*?B[\s\S]*?>(\d{1,})<)"));
+    static const QRegularExpression second(QStringLiteral(
+        R"(>([\d]{7})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?b.*?d[\s\S]*?>(\d{1,})<[\s\S]*?o.*?r[\s\S]*?>(\d{1,})<)"));
+    return source == DrawSource::First ? first : second;
+}
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
+    std::vector<ScrapedDraw> draws;
+    auto matches = patternOf(source).globalMatch(page);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString key =
+            (source == DrawSource::First ? QStringLiteral("20") : QString()) + match.captured(1);
+        const int year = key.left(4).toInt();
+        const int issue = key.mid(4).toInt();
+        if (key.size() != 7 || year < 2003 || year > 2100 || issue < 1)
+            continue;
+        std::array<int, 7> numbers{};
+        bool valid = true;
+        for (int g = 0; g < 7 && valid; ++g) {
+            const QString text = match.captured(g + 2);
+            numbers[std::size_t(g)] = text.size() <= 2 ? text.toInt() : 0;
+            valid = numbers[std::size_t(g)] >= 1 && numbers[std::size_t(g)] <= (g < 6 ? 33 : 16);
+        }
+        std::sort(numbers.begin(), numbers.begin() + 6);
+        if (!valid || std::adjacent_find(numbers.begin(), numbers.begin() + 6) != numbers.begin() + 6)
+            continue;
+        QString value;
+        for (int n : numbers)
+            value += twoDigits(n);
+        draws.push_back({key, value});
+    }
+    return draws;
+}
+
+bool isPlausibleHistoryFile(const QByteArray& bytes, int localDraws) {
+    const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
+    if (!profile.isLossless())
+        return false;
+    const ParsedHistory parsed = parseHistorySection(profile.sectionLines(u"History"));
+    return parsed.skippedLines == 0 && !parsed.rows.empty() && int(parsed.rows.size()) >= localDraws;
+}
+
+bool isPlausibleSettingsFile(const QByteArray& bytes) {
+    const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
+    return profile.isLossless() && !profile.sectionLines(u"Setting").isEmpty();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The two result pages that are scraped for the newest draws, each read with its own pattern.
+enum class DrawSource { First, Second };
+
+// One draw found on a page, ready for "Number.ini": the seven-digit draw number and fourteen
+// digits, the six reds ascending and then the blue.
+struct ScrapedDraw {
+    QString key;
+    QString value;
+};
+
+// Every match of the source's pattern in page order, each checked before it is taken: a draw
+// number of a year 2003..2100 and an issue 001..999, six distinct reds 1..33, a blue 1..16. A
+// match that fails the check is skipped.
+std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source);
+
+// Whether downloaded bytes are a history file that may replace the local one: an INI whose History
+// section holds only valid draws, and no fewer of them than `localDraws`.
+bool isPlausibleHistoryFile(const QByteArray& bytes, int localDraws);
+
+// Whether downloaded bytes are a settings file: an INI with a Setting section.
+bool isPlausibleSettingsFile(const QByteArray& bytes);

@@ -1,0 +1,86 @@
+#include "history/scrape.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page of the first source: the issue, then each number after a marker cell.
+QString firstSourceRow(const QString& issue, const QStringList& numbers) {
+    QString row = QStringLiteral("<tr><td>") + issue + QStringLiteral("</td>");
+    for (const QString& n : numbers)
+        row += QStringLiteral("<td class=\"hB\">") + n + QStringLiteral("</td>");
+    return row + QStringLiteral("</tr>\n");
+}
+
+QString secondSourceRow(const QString& draw, const QStringList& numbers) {
+    QString row = QStringLiteral("<tr><td>") + draw + QStringLiteral("</td>");
+    for (int i = 0; i < 6; ++i)
+        row += QStringLiteral("<span class=\"bd\">") + numbers[i] + QStringLiteral("</span>");
+    return row + QStringLiteral("<span class=\"or\">") + numbers[6] + QStringLiteral("</span></tr>\n");
+}
+
+const QStringList kDraw = {"1", "5", "12", "20", "27", "33", "9"};
+
+TEST(Scrape, EachSourceReadsItsWorkedExample) {
+    const auto first = scrapeDraws(firstSourceRow("12042", kDraw), DrawSource::First);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].key, QStringLiteral("2012042"));
+    EXPECT_EQ(first[0].value, QStringLiteral("01051220273309"));
+    const auto second = scrapeDraws(secondSourceRow("2012042", kDraw), DrawSource::Second);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].key, QStringLiteral("2012042"));
+    EXPECT_EQ(second[0].value, QStringLiteral("01051220273309"));
+    EXPECT_TRUE(scrapeDraws(firstSourceRow("12042", kDraw), DrawSource::Second).empty());
+}
+
+TEST(Scrape, MatchesComeInPageOrderAndBadOnesAreSkipped) {
+    struct Case {
+        const char* name;
+        QStringList numbers;
+        const char* value; // empty: skipped
+    };
+    const Case cases[] = {
+        {"redsOutOfOrder", {"33", "5", "12", "1", "27", "20", "9"}, "01051220273309"},
+        {"red34", {"34", "5", "12", "1", "27", "20", "9"}, ""},
+        {"red0", {"0", "5", "12", "1", "27", "20", "9"}, ""},
+        {"threeDigits", {"123", "5", "12", "1", "27", "20", "9"}, ""},
+        {"leadingZeroThreeDigits", {"001", "5", "12", "1", "27", "20", "9"}, ""},
+        {"sameRedTwice", {"5", "5", "12", "1", "27", "20", "9"}, ""},
+        {"blue17", {"1", "5", "12", "20", "27", "33", "17"}, ""},
+        {"blue16", {"1", "5", "12", "20", "27", "33", "16"}, "01051220273316"},
+    };
+    for (const Case& c : cases) {
+        const auto draws = scrapeDraws(secondSourceRow("2013001", c.numbers), DrawSource::Second);
+        if (*c.value) {
+            ASSERT_EQ(draws.size(), 1u) << c.name;
+            EXPECT_EQ(draws[0].value, QString::fromLatin1(c.value)) << c.name;
+        } else {
+            EXPECT_TRUE(draws.empty()) << c.name;
+        }
+    }
+    const QString page = secondSourceRow("2012042", kDraw) + secondSourceRow("2002154", kDraw) +
+                         secondSourceRow("2012000", kDraw) + secondSourceRow("2012043", kDraw) +
+                         secondSourceRow("2012042", {"2", "5", "12", "20", "27", "33", "9"});
+    const auto draws = scrapeDraws(page, DrawSource::Second);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].key, QStringLiteral("2012042"));
+    EXPECT_EQ(draws[1].key, QStringLiteral("2012043"));
+    EXPECT_EQ(draws[2].key, QStringLiteral("2012042"));
+    EXPECT_EQ(draws[2].value, QStringLiteral("02051220273309"));
+}
+
+TEST(Scrape, DownloadsMustLookLikeTheirFiles) {
+    const QByteArray history = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
+    EXPECT_TRUE(isPlausibleHistoryFile(history, 2));
+    EXPECT_FALSE(isPlausibleHistoryFile(history, 3)) << "fewer draws than the local file";
+    EXPECT_FALSE(isPlausibleHistoryFile(history.left(history.size() - 6), 0)) << "cut off";
+    EXPECT_FALSE(isPlausibleHistoryFile("<html><body>404 Not Found</body></html>", 0));
+    EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n", 0));
+    EXPECT_TRUE(isPlausibleSettingsFile("[Setting]\r\nmsg=hi\r\n"));
+    EXPECT_FALSE(isPlausibleSettingsFile("<html>error</html>"));
+    EXPECT_FALSE(isPlausibleSettingsFile("[Other]\r\nmsg=hi\r\n"));
+}
+
+} // namespace
