@@ -112,7 +112,12 @@ void ChartFamily::ShowTab() {
             try {
                 fills_[std::size_t(t)](grid);
             } catch (...) {
-                // A fill that stopped half-way still leaves its grid painting.
+                // A fill that stopped half-way leaves an empty grid that paints again and counts
+                // as unfilled, so the next showing builds it anew.
+                area_.publishLayout(t + 1, {});
+                grid.ClearGrid();
+                grid.setRowCount(0);
+                grid.setColumnCount(0);
                 grid.setRedrawMode(2);
                 throw;
             }
@@ -260,7 +265,18 @@ void ChartArea::HideChartTabs() {
         tabs_[std::size_t(k)]->setVisible(false);
 }
 
+void ChartArea::publishLayout(int n, ChartLayout layout) {
+    SSGrid(n);
+    layouts_[std::size_t(n)] = std::move(layout);
+}
+
+const ChartLayout& ChartArea::layout(int n) const {
+    SSGrid(n);
+    return layouts_[std::size_t(n)];
+}
+
 void ChartArea::ClearChartGrids() {
+    layouts_.fill(ChartLayout{});
     for (int n = 1; n <= kGrids; ++n)
         grids_[std::size_t(n)]->ClearGrid();
     for (int n = 1; n <= kGrids; ++n) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/chartlayout.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -90,6 +92,11 @@ public:
 
     const HistoryStore& history() const { return history_; }
 
+    // The layout that the fill of grid n published, for the trend lines and the marking; empty
+    // while the grid holds no chart.
+    void publishLayout(int n, ChartLayout layout);
+    const ChartLayout& layout(int n) const;
+
     // Neighbouring services, called by their names in the order of the shell; the subsystems that
     // own them give them their content.
     std::function<void()> HideBallSelectGrids;
@@ -107,6 +114,7 @@ private:
     std::array<QTabWidget*, kButtons> tabs_{};
     std::array<platform::ChartGrid*, kGrids + 1> grids_{};
     std::array<std::unique_ptr<ChartFamily>, 12> families_;
+    std::array<ChartLayout, kGrids + 1> layouts_;
 };
 
 // The toolbar captions of buttons 1..14 and the tab captions of the thirteen tab controls.

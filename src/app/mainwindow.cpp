@@ -2,6 +2,7 @@
 
 #include "app/chartarea.h"
 #include "app/dialogs.h"
+#include "app/families.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -26,6 +27,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     auto* central = new QWidget(this);
     setCentralWidget(central);
     area_ = new ChartArea(central, state_.history, state_.pictures);
+    plugChartFamilies(*area_, state_);
     buildMenus();
     panel1_ = new QLabel(this);
     panel2_ = new QLabel(this);

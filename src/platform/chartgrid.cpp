@@ -849,7 +849,9 @@ int ChartGrid::FitRowCount() const {
     const Impl::Layout l = d_->layout();
     const int rowHeight = l.fixedRows < d_->rows ? d_->rowHeightPx(l.fixedRows) : 0;
     const int step = rowHeight > 0 ? rowHeight : pixelsOf(kDefaultSize);
-    return std::max(7, (l.viewport.height() - l.fixedHeight) / step);
+    // Two rows short of what fits: a chart scrolled to HistoryCount - FitRowCount + 4 under one
+    // header row still shows all five preselection rows below the newest draw.
+    return std::max(7, (l.viewport.height() - l.fixedHeight) / step - 2);
 }
 void ChartGrid::setFitRowCountOverride(std::optional<int> rows) {
     d_->fitRowOverride = rows;

@@ -69,9 +69,9 @@ public:
     int ColumnWidth(int column) const;
     void setColumnWidth(int column, int twips);
 
-    // The scrollable rows that fit below the fixed rows in the visible height, at the height of the
-    // first scrollable row (355 twips when there is none); never below 7. A test or a tool may
-    // pin it.
+    // Two less than the scrollable rows that fit below the fixed rows in the visible height, at the
+    // height of the first scrollable row (355 twips when there is none); never below 7. A test or
+    // a tool may pin it.
     int FitRowCount() const;
     void setFitRowCountOverride(std::optional<int> rows);
 

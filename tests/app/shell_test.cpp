@@ -320,7 +320,41 @@ TEST_F(DispatchFixture, AFillThatStopsHalfWayStillShowsItsGrid) {
     area.ButtonClick(9);
     EXPECT_FALSE(area.SSGrid(1).isHidden());
     EXPECT_EQ(area.SSGrid(1).RedrawMode(), 2);
-    EXPECT_EQ(area.SSGrid(1).RowCount(), 2);
+    EXPECT_EQ(area.SSGrid(1).RowCount(), 0) << "counts as unfilled, so the next showing retries";
+}
+
+// The distribution families fill every tab into its own grid once and publish its blocks.
+TEST(DistributionFamilies, EveryTabFillsItsOwnGridOnce) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    EXPECT_EQ(area.SSGrid(1).ColumnCount(), 50) << "the start-up shows the regular chart";
+    EXPECT_EQ(area.SSGrid(1).CellText(1, 10), QStringLiteral("10"));
+    for (int button : {1, 4}) {
+        area.ButtonClick(button);
+        QTabWidget* tabs = area.tabControl(button);
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            platform::ChartGrid& grid = area.SSGrid(t + 1);
+            EXPECT_GE(grid.RowCount(), 3 + 6) << button << "/" << t;
+            EXPECT_EQ(grid.ColumnCount(), button == 1 ? 50 : 34);
+            EXPECT_FALSE(grid.isHidden());
+            EXPECT_FALSE(area.layout(t + 1).blocks.empty());
+        }
+        // Coming back to a filled tab shows it as it was.
+        area.SSGrid(2).setCellText(4, 3, QStringLiteral("mark"));
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(area.SSGrid(2).CellText(4, 3), QStringLiteral("mark"));
+    }
+    area.tabControl(4)->setCurrentIndex(5);
+    EXPECT_EQ(area.layout(6).blocks.size(), 7u) << "seven zones in grid 6";
+    EXPECT_EQ(area.SSGrid(6).CellProperty(platform::CellSetting::CellBackColor, 1, 6),
+              window->state().style.Live.FbtPassColor);
+    area.RefreshCharts();
+    EXPECT_GE(area.SSGrid(6).RowCount(), 3);
+    EXPECT_EQ(area.SSGrid(1).RowCount(), 0) << "only the shown tab is filled again";
+    EXPECT_TRUE(area.layout(1).blocks.empty());
 }
 
 TEST(ChartAreaCaptions, ToolbarAndTabs) {

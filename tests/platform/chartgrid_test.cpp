@@ -262,10 +262,10 @@ TEST(ChartGridGeometry, FitRowCount) {
         std::optional<int> pinned;
         int expected;
     } cases[] = {
-        {2 * kCell + 10 * kCell + 10, 355, {}, 10}, // rounded down
-        {2 * kCell + 20 * 40, 600, {}, 20},         // at the first scrollable row's height
-        {100, 355, {}, 7},                          // never below 7
-        {100, 355, 3, 3},                           // unless pinned
+        {2 * kCell + 10 * kCell + 10, 355, {}, 8}, // ten rows fit, rounded down, less two
+        {2 * kCell + 20 * 40, 600, {}, 18},        // at the first scrollable row's height
+        {100, 355, {}, 7},                         // never below 7
+        {100, 355, 3, 3},                          // unless pinned
     };
     for (const auto& c : cases) {
         ChartGrid grid;
@@ -276,7 +276,7 @@ TEST(ChartGridGeometry, FitRowCount) {
     }
     ChartGrid header;
     shape(header, 2, 3, 2, 1, QSize(200, 2 * kCell + 12 * kCell));
-    EXPECT_EQ(header.FitRowCount(), 12) << "355 twips without a scrollable row";
+    EXPECT_EQ(header.FitRowCount(), 10) << "355 twips without a scrollable row";
 }
 
 // Row 0 holds a caption over columns 1..3, column 0 a label over both header rows; body rows 2 and
