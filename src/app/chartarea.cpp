@@ -1,5 +1,7 @@
 #include "app/chartarea.h"
 
+#include "app/steps.h"
+
 #include "history/history.h"
 #include "platform/chartgrid.h"
 
@@ -29,14 +31,6 @@ QStringList numbered(const QString& pattern, int from, int to) {
 
 QStringList positions() {
     return numbered(QStringLiteral("红球第%1位"), 1, 6) << QStringLiteral("蓝色球号码");
-}
-
-// Runs one step of a show routine: a failing step is skipped and the next one runs.
-template <typename Step> void ignoringFailure(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
 }
 
 } // namespace

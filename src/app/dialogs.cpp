@@ -3,6 +3,8 @@
 #include "history/inifile.h"
 #include "platform/desktop.h"
 
+#include "platform/twips.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,7 +14,7 @@
 namespace {
 
 constexpr int px(int twips) {
-    return (twips + 7) / 15;
+    return platform::pixelsFromTwips(twips);
 }
 
 QRect twipRect(int left, int top, int width, int height) {
@@ -42,7 +44,7 @@ QPushButton* okButton(QDialog* dialog, QRect place) {
 }
 
 QString setting(CIniFile& ini, const char* key) {
-    return ini.ReadString(QStringLiteral("Setting"), QLatin1String(key), 120);
+    return ini.settingValue(key);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/chartarea.h"
 #include "app/dialogs.h"
 #include "app/families.h"
+#include "app/steps.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -37,14 +38,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-template <typename Step> void MainWindow::step(Step&& run) {
-    try {
-        run();
-    } catch (const std::exception&) {
-        // The start-up goes on with its next step whatever failed.
-    }
-}
-
 void MainWindow::startUp() {
     state_.ShrinkProgressMode = false;
     ProgressWindow progress(state_.ShrinkProgressMode);
@@ -62,14 +55,14 @@ void MainWindow::startUp() {
     state_.NumberIni.SpecifyIni(resourcePath(folder, QStringLiteral("Number.ini")));
 
     report(50, QStringLiteral("正在从服务器下载历史数据..."));
-    step([&] { options_.online->DownloadDataFiles(); });
+    ignoringFailure([&] { options_.online->DownloadDataFiles(); });
 
     report(300, QStringLiteral("正在从互联网站点获取最新开奖数据..."));
     int fetched = 0;
-    step([&] { fetched = options_.online->FetchDrawsSource1(); });
+    ignoringFailure([&] { fetched = options_.online->FetchDrawsSource1(); });
     if (fetched == 0) {
         report(400, QStringLiteral("更新失败，正在从其它站点获取最新开奖数据..."));
-        step([&] { fetched = options_.online->FetchDrawsSource2(); });
+        ignoringFailure([&] { fetched = options_.online->FetchDrawsSource2(); });
         if (fetched == 0)
             platform::showMessage({QStringLiteral("岑舟双色球"),
                                    QStringLiteral("更新数据失败，请连接网络后重试，或手动更新历史开奖数据。"),
@@ -78,32 +71,33 @@ void MainWindow::startUp() {
     }
 
     report(500, QStringLiteral("正在加载配置数据..."));
-    step([&] { LoadHistory(state_.history, state_.NumberIni); });
-    step([&] {
+    ignoringFailure([&] { LoadHistory(state_.history, state_.NumberIni); });
+    ignoringFailure([&] {
         setWindowState(windowState() | Qt::WindowMaximized);
         area_->LayoutChartTabs();
     });
-    step([&] { LoadCondition(state_.conditions, conditionFilePath(folder)); });
+    ignoringFailure([&] { LoadCondition(state_.conditions, conditionFilePath(folder)); });
     if (state_.conditions.RandomNum == 0)
         state_.conditions.RandomNum = 100;
-    step([&] { LoadStyleSettings(state_.style, state_.ParaSetIni, folder, state_.pictures.loader()); });
+    ignoringFailure(
+        [&] { LoadStyleSettings(state_.style, state_.ParaSetIni, folder, state_.pictures.loader()); });
 
     report(650, QStringLiteral("正在初始化登录界面..."));
-    step([&] { area_->HideChartTabs(); });
-    step([&] { area_->tabControl(1)->setVisible(true); });
-    step([&] { area_->family(1).ShowTab(); });
+    ignoringFailure([&] { area_->HideChartTabs(); });
+    ignoringFailure([&] { area_->tabControl(1)->setVisible(true); });
+    ignoringFailure([&] { area_->family(1).ShowTab(); });
 
     progress.setValue(800);
-    step([&] {
+    ignoringFailure([&] {
         if (area_->ZongheTjtInitTab)
             area_->ZongheTjtInitTab();
     });
     progress.setValue(970);
-    step([&] {
+    ignoringFailure([&] {
         if (area_->HistoryDzbInitTab)
             area_->HistoryDzbInitTab();
     });
-    step([&] {
+    ignoringFailure([&] {
         if (InitResultGrid)
             InitResultGrid();
     });
@@ -113,7 +107,7 @@ void MainWindow::startUp() {
     panel2_->setMinimumWidth(0);
     panel2_->setMaximumWidth(3000);
     panel1_->setText(QStringLiteral("看不懂图表？请按F1键了解详情。"));
-    panel2_->setText(state_.SettingIni.ReadString(QStringLiteral("Setting"), QStringLiteral("msg"), 120));
+    panel2_->setText(state_.SettingIni.settingValue("msg"));
 
     progressSteps_ = progress.steps();
     progress.close();
@@ -193,26 +187,26 @@ void MainWindow::runOnlineUpdate() {
     };
     const QString hint = QStringLiteral("看不懂图表？请按F1键了解详情。");
     say(QStringLiteral("正在从服务器下载历史数据，请稍候..."));
-    step([&] { options_.online->downloadBoth(); });
+    ignoringFailure([&] { options_.online->downloadBoth(); });
     say(QStringLiteral("正在从互联网站点更新数据，请稍候..."));
     int fetched = 0;
-    step([&] { fetched = options_.online->FetchDrawsSource1(); });
+    ignoringFailure([&] { fetched = options_.online->FetchDrawsSource1(); });
     if (fetched != 0) {
         say(hint);
     } else {
         say(QStringLiteral("更新失败，正在从其它站点更新数据，请稍候..."));
-        step([&] { fetched = options_.online->FetchDrawsSource2(); });
+        ignoringFailure([&] { fetched = options_.online->FetchDrawsSource2(); });
         say(fetched != 0 ? hint : QStringLiteral("更新失败，请连接网络后重试，或手动更新数据。"));
     }
-    step([&] { LoadHistory(state_.history, state_.NumberIni); });
-    step([&] { area_->RefreshCharts(); });
-    panel2_->setText(state_.SettingIni.ReadString(QStringLiteral("Setting"), QStringLiteral("msg"), 120));
+    ignoringFailure([&] { LoadHistory(state_.history, state_.NumberIni); });
+    ignoringFailure([&] { area_->RefreshCharts(); });
+    panel2_->setText(state_.SettingIni.settingValue("msg"));
     command->setEnabled(true);
     updating_ = false;
 }
 
 void MainWindow::showAbout() {
-    AboutDialog dialog(state_.SettingIni);
+    AboutDialog dialog(state_.SettingIni, this);
     dialog.exec();
 }
 
@@ -228,9 +222,12 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (options_.saveOnClose)
-        SaveCondition(state_.conditions, conditionFilePath(state_.programFolder),
-                      state_.conditions.RandomMode == -1);
+    if (options_.saveOnClose && !SaveCondition(state_.conditions, conditionFilePath(state_.programFolder),
+                                               state_.conditions.RandomMode == -1))
+        platform::showMessage(
+            {QStringLiteral("岑舟双色球"),
+             QStringLiteral("缩水条件未能保存，请检查程序文件夹中的 Resources 文件夹是否可以写入。"),
+             platform::MessageIcon::Warning, platform::MessageButtons::Ok, platform::MessageAnswer::Ok});
     event->accept();
     if (helpWindow_)
         helpWindow_->close();

@@ -72,7 +72,6 @@ protected:
 private:
     void buildMenus();
     void keepTopOnScreen();
-    template <typename Step> void step(Step&& run);
 
     MainWindowOptions options_;
     AppState state_;

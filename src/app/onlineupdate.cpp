@@ -8,21 +8,11 @@
 #include "platform/textcodec.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
 QString setting(AppState& state, const char* key) {
-    return state.SettingIni.ReadString(QStringLiteral("Setting"), QLatin1String(key), 120);
-}
-
-int localDraws(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const auto parsed =
-        parseHistorySection(platform::ProfileText::fromBytes(file.readAll()).sectionLines(u"History"));
-    return int(parsed.rows.size());
+    return state.SettingIni.settingValue(key);
 }
 
 } // namespace
@@ -40,8 +30,8 @@ bool NetworkOnlineUpdate::download(Target target) {
     const platform::HttpResponse response = platform::httpGet(address);
     if (!response.completed || response.status != 200)
         return false;
-    const bool plausible = history ? isPlausibleHistoryFile(response.body, localDraws(local))
-                                   : isPlausibleSettingsFile(response.body);
+    const bool plausible =
+        history ? isPlausibleHistoryFile(response.body) : isPlausibleSettingsFile(response.body);
     return plausible && platform::writeFileAtomically(local, response.body);
 }
 

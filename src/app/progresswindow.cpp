@@ -1,17 +1,19 @@
 #include "app/progresswindow.h"
 
+#include "platform/twips.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 
 namespace {
 constexpr int px(int twips) {
-    return (twips + 7) / 15;
+    return platform::pixelsFromTwips(twips);
 }
 } // namespace
 
 ProgressWindow::ProgressWindow(bool shrinkMode, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Tool) {
     setWindowTitle(QStringLiteral("对话框标题"));
     setFixedSize(px(6540), px(795));
     setAutoFillBackground(true);

@@ -14,6 +14,8 @@ struct ColumnBlock {
     int first = 0; // first and last grid column
     int last = 0;
     BlockKind kind = BlockKind::RedBalls;
+    int firstValue = 0; // the values the block's first and last columns stand for
+    int lastValue = 0;
 };
 
 struct ChartLayout {
@@ -23,5 +25,6 @@ struct ChartLayout {
 };
 
 inline bool operator==(const ColumnBlock& a, const ColumnBlock& b) {
-    return a.first == b.first && a.last == b.last && a.kind == b.kind;
+    return a.first == b.first && a.last == b.last && a.kind == b.kind && a.firstValue == b.firstValue &&
+           a.lastValue == b.lastValue;
 }

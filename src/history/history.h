@@ -42,6 +42,11 @@ struct HistoryStore {
     }
 };
 
+// A ball as every chart and file writes it: two digits, a "0" in front below 10 ("07").
+inline QString ballText(int n) {
+    return n >= 0 && n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
+}
+
 // The outcome of reading the lines of the section History.
 struct ParsedHistory {
     std::vector<DrawRow> rows; // ascending draw number

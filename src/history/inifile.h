@@ -30,6 +30,11 @@ public:
 
     const QString& filePath() const { return path_; }
 
+    // A key of the section Setting of "Setting.ini".
+    QString settingValue(const char* key) {
+        return ReadString(QStringLiteral("Setting"), QLatin1String(key), 120);
+    }
+
 private:
     bool CheckIniSpecified();
 

@@ -19,10 +19,6 @@ const QRegularExpression& patternOf(DrawSource source) {
     return source == DrawSource::First ? first : second;
 }
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
@@ -48,18 +44,18 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
             continue;
         QString value;
         for (int n : numbers)
-            value += twoDigits(n);
+            value += ballText(n);
         draws.push_back({key, value});
     }
     return draws;
 }
 
-bool isPlausibleHistoryFile(const QByteArray& bytes, int localDraws) {
+bool isPlausibleHistoryFile(const QByteArray& bytes) {
     const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
     if (!profile.isLossless())
         return false;
     const ParsedHistory parsed = parseHistorySection(profile.sectionLines(u"History"));
-    return parsed.skippedLines == 0 && !parsed.rows.empty() && int(parsed.rows.size()) >= localDraws;
+    return parsed.skippedLines == 0 && !parsed.rows.empty();
 }
 
 bool isPlausibleSettingsFile(const QByteArray& bytes) {

@@ -20,8 +20,8 @@ struct ScrapedDraw {
 std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source);
 
 // Whether downloaded bytes are a history file that may replace the local one: an INI whose History
-// section holds only valid draws, and no fewer of them than `localDraws`.
-bool isPlausibleHistoryFile(const QByteArray& bytes, int localDraws);
+// section holds valid draws and nothing else. A transfer cut off inside a line fails this.
+bool isPlausibleHistoryFile(const QByteArray& bytes);
 
 // Whether downloaded bytes are a settings file: an INI with a Setting section.
 bool isPlausibleSettingsFile(const QByteArray& bytes);

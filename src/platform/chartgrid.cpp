@@ -1,4 +1,5 @@
 #include "platform/chartgrid.h"
+#include "platform/twips.h"
 
 #include "platform/pictures.h"
 
@@ -31,7 +32,7 @@ constexpr qsizetype kMaxLayouts = 8192; // text layouts kept for painting
 constexpr QRgb kGridLineColour = qRgb(0xC0, 0xC0, 0xC0);
 
 int pixelsOf(int twips) {
-    return (twips + ChartGrid::kTwipsPerPixel / 2) / ChartGrid::kTwipsPerPixel;
+    return pixelsFromTwips(twips);
 }
 
 // 16 bytes: a chart of 3,500 draws by 181 columns holds about 10 MB of cells. They lie column after

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pictureid.h"
+#include "platform/twips.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -42,7 +43,7 @@ class ChartGrid : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = platform::kTwipsPerPixel;
     static constexpr int kDefaultSize = 355; // twips, rows and columns alike
 
     explicit ChartGrid(QWidget* parent = nullptr);

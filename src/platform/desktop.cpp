@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include "platform/http.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,11 +32,7 @@ bool startDesktopTool(DesktopTool tool) {
 }
 
 bool openWebAddress(const QString& address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
+    return isWebAddress(address) && QDesktopServices::openUrl(QUrl(address.trimmed()));
 }
 
 } // namespace platform

@@ -36,10 +36,11 @@ HttpResponse httpGet(const QString& address, const QList<QPair<QByteArray, QByte
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(timeoutMs);
     loop.exec();
-    if (reply->error() == QNetworkReply::NoError || reply->error() >= QNetworkReply::ContentAccessDenied) {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        response.completed = status.isValid();
-        response.status = status.toInt();
+    // A reply counts only when it finished without error: a loop ended early (the program quitting,
+    // the deadline) leaves a body that may be cut anywhere.
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError) {
+        response.completed = true;
         response.body = reply->readAll();
     }
     delete reply;

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct HttpResponse {
-    bool completed = false; // a response arrived in time
-    int status = 0;         // its HTTP status
+    bool completed = false; // a whole response with a success status arrived in time
+    int status = 0;         // the HTTP status, when the server answered at all
     QByteArray body;
 };
 

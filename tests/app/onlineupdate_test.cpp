@@ -4,9 +4,11 @@
 #include "platform/messages.h"
 #include "support/fixtures.h"
 #include "support/httpserver.h"
+#include "support/pages.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,19 +16,11 @@ namespace {
 const QByteArray kLocalHistory = "[History]\r\n2012040=01020304050607\r\n2012041=02030405060708\r\n";
 
 QByteArray firstSourcePage(const QString& issue, const QStringList& numbers) {
-    QString row = QStringLiteral("<html><table><tr><td>") + issue + QStringLiteral("</td>");
-    for (const QString& n : numbers)
-        row += QStringLiteral("<td class=\"hB\">") + n + QStringLiteral("</td>");
-    return (row + QStringLiteral("</tr></table></html>\n")).toUtf8();
+    return ("<html><table>" + fixtures::firstSourceRow(issue, numbers) + "</table></html>\n").toUtf8();
 }
 
 QByteArray secondSourcePage(const QString& draw, const QStringList& numbers) {
-    QString row = QStringLiteral("<html><tr><td>") + draw + QStringLiteral("</td>");
-    for (int i = 0; i < 6; ++i)
-        row += QStringLiteral("<span class=\"bd\">") + numbers[i] + QStringLiteral("</span>");
-    return (row + QStringLiteral("<span class=\"or\">") + numbers[6] +
-            QStringLiteral("</span></tr></html>\n"))
-        .toUtf8();
+    return ("<html>" + fixtures::secondSourceRow(draw, numbers) + "</html>\n").toUtf8();
 }
 
 const QStringList kDraw = {"1", "5", "12", "20", "27", "33", "9"};
@@ -102,7 +96,7 @@ TEST(Downloads, ReplaceOnlyWithPlausibleFilesAndNeverHalfWritten) {
         {"errorPage", "<html><body>Error 500</body></html>", 200, false},
         {"notFound", newer, 404, false},
         {"truncated", newer.left(newer.size() - 7), 200, false},
-        {"shorter", "[History]\r\n2012040=01020304050607\r\n", 200, false},
+        {"olderButValid", "[History]\r\n2012040=01020304050607\r\n", 200, true},
     };
     for (const Case& c : cases) {
         server.serve(QStringLiteral("%1/download/Number.ini").arg(c.name), c.history, c.status);
@@ -110,7 +104,7 @@ TEST(Downloads, ReplaceOnlyWithPlausibleFilesAndNeverHalfWritten) {
                      "[Setting]\r\nmsg=downloaded\r\n");
         Online o(QString(), QString(), server.address(QStringLiteral("%1/").arg(c.name)));
         o.online.DownloadDataFiles();
-        EXPECT_EQ(o.number(), c.replaced ? newer : kLocalHistory) << c.name;
+        EXPECT_EQ(o.number(), c.replaced ? c.history : kLocalHistory) << c.name;
         const bool settingsAsked =
             server.requestedPaths().contains(QStringLiteral("%1/download/Setting.ini").arg(c.name));
         EXPECT_EQ(settingsAsked, c.replaced) << c.name << ": the settings follow only a history that arrived";
@@ -183,6 +177,23 @@ TEST(UpdateCommand, FetchesBothFilesAndShowsTheDownloadedMessage) {
     EXPECT_TRUE(u.server.requestedPaths().contains(QStringLiteral("folder/download/Number.ini")));
     EXPECT_EQ(u.window->statusPanelText(2), QStringLiteral("来自服务器"));
     EXPECT_EQ(u.dir.read("Resources/Number.ini"), kLocalHistory) << "the missing history changed nothing";
+}
+
+// A body cut off before its announced length is no response, whatever status came first.
+TEST(Http, ABodyCutOffIsNoResponse) {
+    QTcpServer stalling;
+    stalling.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&stalling, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = stalling.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n[Setting]\r\nmsg=hello\r\n");
+        });
+    });
+    const platform::HttpResponse response = platform::httpGet(
+        QStringLiteral("http://127.0.0.1:%1/Setting.ini").arg(stalling.serverPort()), {}, 500);
+    EXPECT_FALSE(response.completed);
+    EXPECT_TRUE(response.body.isEmpty());
 }
 
 // A server that accepts and never answers must not hold the program: the request gives up.

@@ -163,6 +163,18 @@ TEST(ShutDown, ClosingSavesTheShrinkSettings) {
     EXPECT_EQ(loaded.CondFileMark, 1);
 }
 
+TEST(ShutDown, ASaveThatFailsIsReported) {
+    fixtures::TempFolder dir; // no Resources folder: nothing can be written there
+    platform::ScriptedMessages script;
+    MainWindowOptions options;
+    options.programFolder = dir.path("missing");
+    MainWindow window(std::move(options));
+    window.close();
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("未能保存")));
+}
+
 TEST(MainWindowEvents, ActivationClosesTheHelpWindow) {
     ProgramFolder folder;
     platform::ScriptedMessages script;

@@ -4,6 +4,8 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
+#include <tuple>
 
 using platform::CellSetting;
 using platform::ChartGrid;
@@ -81,8 +83,12 @@ TEST(RegularChart, LayoutHeaderAndColours) {
     EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("2003001"));
 
     EXPECT_EQ(layout.headerRows, 1);
-    EXPECT_EQ(layout.blocks,
-              (std::vector<ColumnBlock>{{1, 33, BlockKind::RedBalls}, {34, 49, BlockKind::BlueBalls}}));
+    EXPECT_EQ(layout.blocks, (std::vector<ColumnBlock>{{1, 33, BlockKind::RedBalls, 1, 33},
+                                                       {34, 49, BlockKind::BlueBalls, 1, 16}}));
+    const ChartLayout four = FillDistributionChart(g.grid, remainderLayout(4), h, style());
+    ASSERT_EQ(four.blocks.size(), 8u);
+    EXPECT_EQ(four.blocks[1], (ColumnBlock{9, 17, BlockKind::RedBalls, 1, 33}));
+    EXPECT_EQ(four.blocks[4], (ColumnBlock{34, 37, BlockKind::BlueBalls, 4, 16}));
 }
 
 TEST(RegularChart, RowsPreselectionAndScrollOnALongHistory) {
@@ -183,10 +189,58 @@ TEST(RemainderCharts, ClassBlocksAndShadingOfEveryDivisor) {
             for (int r : {1, 3, lastRow})
                 EXPECT_EQ(g.back(r, c), inRun ? 0x123456 : 0) << "m " << m << " column " << c << " row " << r;
             EXPECT_NE(g.back(0, c), 0x123456) << "the header row is never shaded";
-            // Every red and blue stands once, in its own class.
-            const int number = g.grid.CellText(0, c).toInt();
-            EXPECT_EQ(number % m, c <= 33 ? g.grid.CellText(0, c).toInt() % m : number % m);
         }
+    }
+}
+
+// Every number stands once in its half, inside the block of its remainder class, classes in order.
+TEST(RemainderCharts, EveryNumberStandsOnceInItsClassBlock) {
+    const HistoryStore h = drawsOf({{1, 2, 3, 4, 5, 6, 7}});
+    for (int m = 2; m <= 11; ++m) {
+        Grid g;
+        FillDistributionChart(g.grid, remainderLayout(m), h, style());
+        for (const auto& [first, last, count] : {std::tuple{1, 33, 33}, std::tuple{34, 49, 16}}) {
+            std::vector<int> seen;
+            int previousClass = -1;
+            for (int c = first; c <= last; ++c) {
+                const int n = g.grid.CellText(0, c).toInt();
+                seen.push_back(n);
+                const int cls = n % m;
+                EXPECT_GE(cls, previousClass) << "m " << m << " column " << c;
+                if (cls == previousClass) {
+                    EXPECT_GT(n, g.grid.CellText(0, c - 1).toInt()) << "ascending within a class";
+                }
+                previousClass = cls;
+            }
+            std::sort(seen.begin(), seen.end());
+            std::vector<int> all(static_cast<std::size_t>(count));
+            std::iota(all.begin(), all.end(), 1);
+            EXPECT_EQ(seen, all) << "m " << m;
+        }
+    }
+    Grid two;
+    FillDistributionChart(two.grid, remainderLayout(2), h, style());
+    QStringList reds;
+    for (int c = 1; c <= 33; ++c)
+        reds << two.grid.CellText(0, c);
+    EXPECT_EQ(reds.join(' '),
+              QStringLiteral("2 4 6 8 10 12 14 16 18 20 22 24 26 28 30 32 1 3 5 7 9 11 13 15 17 19 21 23 "
+                             "25 27 29 31 33"));
+}
+
+TEST(RemainderCharts, OmissionCountsFollowTheirNumber) {
+    const HistoryStore h = fixtures::realHistory();
+    Grid regular, remainder;
+    FillDistributionChart(regular.grid, regularLayout(), h, style());
+    FillDistributionChart(remainder.grid, remainderLayout(7), h, style());
+    const DistributionLayout layout = remainderLayout(7);
+    for (int r = 1; r <= h.HistoryCount; r += 89) {
+        for (int n = 1; n <= 33; ++n)
+            ASSERT_EQ(remainder.grid.CellText(r, layout.redColumn[std::size_t(n)]),
+                      regular.grid.CellText(r, n));
+        for (int n = 1; n <= 16; ++n)
+            ASSERT_EQ(remainder.grid.CellText(r, layout.blueColumn[std::size_t(n)]),
+                      regular.grid.CellText(r, 33 + n));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "history/scrape.h"
+#include "support/pages.h"
 
 #include <QStringList>
 
@@ -6,20 +7,8 @@
 
 namespace {
 
-// A page of the first source: the issue, then each number after a marker cell.
-QString firstSourceRow(const QString& issue, const QStringList& numbers) {
-    QString row = QStringLiteral("<tr><td>") + issue + QStringLiteral("</td>");
-    for (const QString& n : numbers)
-        row += QStringLiteral("<td class=\"hB\">") + n + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>\n");
-}
-
-QString secondSourceRow(const QString& draw, const QStringList& numbers) {
-    QString row = QStringLiteral("<tr><td>") + draw + QStringLiteral("</td>");
-    for (int i = 0; i < 6; ++i)
-        row += QStringLiteral("<span class=\"bd\">") + numbers[i] + QStringLiteral("</span>");
-    return row + QStringLiteral("<span class=\"or\">") + numbers[6] + QStringLiteral("</span></tr>\n");
-}
+using fixtures::firstSourceRow;
+using fixtures::secondSourceRow;
 
 const QStringList kDraw = {"1", "5", "12", "20", "27", "33", "9"};
 
@@ -73,11 +62,11 @@ TEST(Scrape, MatchesComeInPageOrderAndBadOnesAreSkipped) {
 
 TEST(Scrape, DownloadsMustLookLikeTheirFiles) {
     const QByteArray history = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
-    EXPECT_TRUE(isPlausibleHistoryFile(history, 2));
-    EXPECT_FALSE(isPlausibleHistoryFile(history, 3)) << "fewer draws than the local file";
-    EXPECT_FALSE(isPlausibleHistoryFile(history.left(history.size() - 6), 0)) << "cut off";
-    EXPECT_FALSE(isPlausibleHistoryFile("<html><body>404 Not Found</body></html>", 0));
-    EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n", 0));
+    EXPECT_TRUE(isPlausibleHistoryFile(history));
+    EXPECT_FALSE(isPlausibleHistoryFile(history.left(history.size() - 6))) << "cut off";
+    EXPECT_FALSE(isPlausibleHistoryFile("<html><body>404 Not Found</body></html>"));
+    EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n"));
+    EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n2003001=10111213262811\r\n<p>\r\n")) << "a stray line";
     EXPECT_TRUE(isPlausibleSettingsFile("[Setting]\r\nmsg=hi\r\n"));
     EXPECT_FALSE(isPlausibleSettingsFile("<html>error</html>"));
     EXPECT_FALSE(isPlausibleSettingsFile("[Other]\r\nmsg=hi\r\n"));

@@ -25,10 +25,6 @@ constexpr int kRowHeight = 355;
 constexpr int kLabelWidth = 900;
 constexpr int kNumberWidth = 355;
 
-QString twoDigits(int n) {
-    return n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
-}
-
 // Lays the numbers 1..count out class by class (class 0 first) from column `first` on, and returns
 // the blocks; every number's column goes into `column`.
 template <std::size_t N>
@@ -52,7 +48,7 @@ DistributionLayout regularLayout() {
         layout.redColumn[std::size_t(n)] = n;
     for (int n = 1; n <= 16; ++n)
         layout.blueColumn[std::size_t(n)] = 33 + n;
-    layout.blocks = {{1, 33, BlockKind::RedBalls}, {34, 49, BlockKind::BlueBalls}};
+    layout.blocks = {{1, 33, BlockKind::RedBalls, 1, 33}, {34, 49, BlockKind::BlueBalls, 1, 16}};
     return layout;
 }
 
@@ -65,10 +61,19 @@ DistributionLayout remainderLayout(int m) {
     all.insert(all.end(), blue.begin(), blue.end());
     for (std::size_t i = 1; i < all.size(); i += 2)
         layout.shaded.push_back(all[i]);
+    // The value at a column: the number the layout put there.
+    auto valueAt = [](const auto& columns, int column) {
+        for (std::size_t n = 1; n < columns.size(); ++n)
+            if (columns[n] == column)
+                return int(n);
+        return 0;
+    };
     for (const auto& [first, last] : red)
-        layout.blocks.push_back({first, last, BlockKind::RedBalls});
+        layout.blocks.push_back({first, last, BlockKind::RedBalls, valueAt(layout.redColumn, first),
+                                 valueAt(layout.redColumn, last)});
     for (const auto& [first, last] : blue)
-        layout.blocks.push_back({first, last, BlockKind::BlueBalls});
+        layout.blocks.push_back({first, last, BlockKind::BlueBalls, valueAt(layout.blueColumn, first),
+                                 valueAt(layout.blueColumn, last)});
     return layout;
 }
 
@@ -80,7 +85,7 @@ DistributionLayout zoneLayout(int z) {
     for (int k = 1; k <= z; ++k) {
         const int first = zones::ZoneFirst(z, k);
         const int last = zones::ZoneLast(z, k);
-        layout.blocks.push_back({first, last, BlockKind::RedBalls});
+        layout.blocks.push_back({first, last, BlockKind::RedBalls, first, last});
         if (k % 2 == 0)
             layout.shaded.emplace_back(first, last);
     }
@@ -141,7 +146,7 @@ ChartLayout FillDistributionChart(ChartGrid& grid, const DistributionLayout& lay
 
     QStringList numberTexts;
     for (int v = 0; v <= 33; ++v)
-        numberTexts << twoDigits(v);
+        numberTexts << ballText(v);
     auto mark = [&](int row, int column, int value, platform::PictureId picture) {
         grid.setCellProperty(CellSetting::CellPictureAlignment, row, column, row, column, kCentred);
         grid.setCellPicture(row, column, row, column, picture);
