@@ -22,6 +22,11 @@ const std::array<QString, ChartArea::kButtons> kToolbarCaptions{
 
 namespace {
 
+// The tab controls of toolbar buttons 1..13.
+constexpr std::array<const char*, 13> kTabControlNames{
+    "YuShuFbt",  "YuShuNum",  "YuShuZbt",  "FenQuFbt",  "FenQuNum",  "ChangguiZbt", "ChangguiZht",
+    "WeiShuZbt", "WeiShuZht", "TianYeZwt", "RowcolFbt", "ZongheTjt", "HistoryDzb"};
+
 QStringList numbered(const QString& pattern, int from, int to) {
     QStringList out;
     for (int i = from; i <= to; ++i)
@@ -152,21 +157,9 @@ ChartArea::ChartArea(QWidget* parent, const HistoryStore& history, const platfor
         for (const QString& caption : tabCaptions(k))
             tabs->addTab(new QWidget(tabs), caption);
         tabs->setVisible(false);
+        tabs->setObjectName(QLatin1String(kTabControlNames[std::size_t(k - 1)]));
         tabs_[std::size_t(k)] = tabs;
     }
-    tabs_[1]->setObjectName(QStringLiteral("YuShuFbt"));
-    tabs_[2]->setObjectName(QStringLiteral("YuShuNum"));
-    tabs_[3]->setObjectName(QStringLiteral("YuShuZbt"));
-    tabs_[4]->setObjectName(QStringLiteral("FenQuFbt"));
-    tabs_[5]->setObjectName(QStringLiteral("FenQuNum"));
-    tabs_[6]->setObjectName(QStringLiteral("ChangguiZbt"));
-    tabs_[7]->setObjectName(QStringLiteral("ChangguiZht"));
-    tabs_[8]->setObjectName(QStringLiteral("WeiShuZbt"));
-    tabs_[9]->setObjectName(QStringLiteral("WeiShuZht"));
-    tabs_[10]->setObjectName(QStringLiteral("TianYeZwt"));
-    tabs_[11]->setObjectName(QStringLiteral("RowcolFbt"));
-    tabs_[12]->setObjectName(QStringLiteral("ZongheTjt"));
-    tabs_[13]->setObjectName(QStringLiteral("HistoryDzb"));
     // The third history tab holds a tab control of its own.
     auto* shengKe = new QTabWidget(tabs_[13]->widget(2));
     shengKe->setObjectName(QStringLiteral("ShengKe"));

@@ -60,8 +60,7 @@ void ComputeBigPredic(const HistoryStore& h, BigPrediction& prediction,
             window |= std::uint32_t(drawHolds(h, u, a)) << u;
         for (int t = 0; t < n - kWindow; ++t) {
             pump.tick();
-            window = (window & ((1u << (kWindow - 1)) - 1)) | std::uint32_t(drawHolds(h, t + kWindow - 1, a))
-                                                                  << (kWindow - 1);
+            window |= std::uint32_t(drawHolds(h, t + kWindow - 1, a)) << (kWindow - 1);
             if (window == pattern && drawHolds(h, t + kWindow, a)) {
                 prediction.PredicRed[std::size_t(a)] = std::int16_t(a);
                 break;

@@ -62,10 +62,6 @@ template <typename Bytes> void toLittleEndian(Bytes bytes) {
         std::reverse(bytes.begin(), bytes.end());
 }
 
-} // namespace
-
-namespace {
-
 // The zone (`zone`) or remainder array for n = 3..11, as a view of the store's own bytes.
 template <typename View, typename Store> View countCondition(Store& s, int n, bool zone) {
     auto view = [](auto& grid) { return View{grid.bytes.data(), grid.kRows, grid.kSlots}; };

@@ -117,6 +117,11 @@ TEST(StartUp, ShowsEachStepAndTheUpdateFailureOnce) {
         EXPECT_TRUE(window->chartArea().tabControl(k)->isHidden()) << k;
 }
 
+TEST(ProgressWindowText, AShrinkRunShowsItsOwnText) {
+    EXPECT_EQ(ProgressWindow(true).text(), QStringLiteral("正在为您缩水选号，请稍候..."));
+    EXPECT_EQ(ProgressWindow(false).text(), QString());
+}
+
 TEST(StartUp, FirstSourceThatAnswersEndsTheFetching) {
     ProgramFolder folder;
     platform::ScriptedMessages script;
@@ -384,6 +389,12 @@ TEST(ChartAreaCaptions, ToolbarAndTabs) {
     EXPECT_EQ(area.tabControl(10)->tabText(6), QStringLiteral("蓝色球号码"));
     EXPECT_EQ(area.tabControl(11)->tabText(9), QStringLiteral("蓝球行列图"));
     EXPECT_NE(area.tabControl(13)->findChild<QTabWidget*>(QStringLiteral("ShengKe")), nullptr);
+    EXPECT_EQ(area.tabControl(6)->objectName(), QStringLiteral("ChangguiZbt"));
+    EXPECT_EQ(area.tabControl(13)->objectName(), QStringLiteral("HistoryDzb"));
+    const QSize screen = ChartArea::screenSize();
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(area.tabControl(k)->geometry(), QRect(5, 72, screen.width() - 10, screen.height() - 170))
+            << k;
 }
 
 TEST(Menus, CaptionsAndShortcuts) {
