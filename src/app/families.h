@@ -1,7 +1,6 @@
 #pragma once
 
-class ChartArea;
-struct AppState;
+class FamilyRegistry;
 
-// Plugs the fill of every built chart into its family's tab.
-void plugChartFamilies(ChartArea& area, AppState& state);
+// Registers every chart family and page that is built; each registers itself from its own folder.
+void plugChartFamilies(FamilyRegistry& registry);

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         const QSignalBlocker block(tabs);
         tabs->setCurrentIndex(tab);
     }
-    area.family(button).ShowTab();
+    area.ShowTab(button);
 
     const platform::ChartGrid& grid = area.SSGrid(tab + 1);
     QTextStream out(stdout);

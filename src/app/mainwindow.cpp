@@ -27,8 +27,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     options_.online->attach(state_);
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    area_ = new ChartArea(central, state_.history, state_.pictures);
-    plugChartFamilies(*area_, state_);
+    area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
+    plugChartFamilies(*area_);
     buildMenus();
     panel1_ = new QLabel(this);
     panel2_ = new QLabel(this);
@@ -85,22 +85,14 @@ void MainWindow::startUp() {
     report(650, QStringLiteral("正在初始化登录界面..."));
     ignoringFailure([&] { area_->HideChartTabs(); });
     ignoringFailure([&] { area_->tabControl(1)->setVisible(true); });
-    ignoringFailure([&] { area_->family(1).ShowTab(); });
+    ignoringFailure([&] { area_->ShowTab(1); });
 
+    // The statistics, the history look-ups and the shrink page's result grid.
     progress.setValue(800);
-    ignoringFailure([&] {
-        if (area_->ZongheTjtInitTab)
-            area_->ZongheTjtInitTab();
-    });
+    ignoringFailure([&] { area_->initPage(12); });
     progress.setValue(970);
-    ignoringFailure([&] {
-        if (area_->HistoryDzbInitTab)
-            area_->HistoryDzbInitTab();
-    });
-    ignoringFailure([&] {
-        if (InitResultGrid)
-            InitResultGrid();
-    });
+    ignoringFailure([&] { area_->initPage(13); });
+    ignoringFailure([&] { area_->initPage(14); });
     progress.setValue(1000);
 
     panel1_->setFixedWidth(300);

@@ -57,8 +57,6 @@ public:
     std::function<void()> chartCustomCommand; // 图表自定义
     std::function<void()> styleCustomCommand; // 界面自定义
     std::function<void()> helpCommand;        // 软件帮助
-    // Sets up the shrink page's result grid; the shrink page gives it its content.
-    std::function<void()> InitResultGrid;
 
     void showAbout();
     void showUpdateCheck();

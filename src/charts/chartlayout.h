@@ -1,30 +1,74 @@
 #pragma once
 
+#include "platform/pictureid.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 // What a chart's fill tells the trend-line painter and the preselection marking about the grid it
-// filled: its header rows and its column blocks. The painter and the marking read this table
-// instead of keeping copies of their own.
-enum class BlockKind {
-    RedBalls,  // one column per red number
-    BlueBalls, // one column per blue number
+// filled. Both read this and nothing else of the chart, so that a block table is written once, by
+// the fill that lays the chart out.
+
+// How a click in a preselection row marks a block.
+enum class MarkKind {
+    Ball,      // a ball picture and the ball's two-digit number; reds take any number per row
+    Block,     // at most one mark per row in the block, with the column's row-1 label
+    TailDigit, // the same tail digit in every block of the row
+    RedField,  // the red field chart's own toggle
+    BlueField, // the blue field chart's own toggle
+    Panel,     // a cell of the row and column charts' preselection panel
 };
 
 struct ColumnBlock {
-    int first = 0; // first and last grid column
+    int first = 0; // first and last grid column, both included
     int last = 0;
-    BlockKind kind = BlockKind::RedBalls;
-    int firstValue = 0; // the values the block's first and last columns stand for
-    int lastValue = 0;
+    MarkKind kind = MarkKind::Block;
+    bool trendLines = false; // whether the painter joins the marks of consecutive rows here
+    // The value each column first..last stands for, in column order: ball numbers, remainder
+    // classes, tail digits in the user's order, the lower bound of a "30+" bucket, count labels.
+    std::vector<int> values;
+    // The picture a mark of this block shows.
+    platform::PictureId picture = platform::PictureId::PicGreen;
+    // Texts a mark writes instead of the column's label, in column order ("偶", "奇"); empty when
+    // the label is written.
+    QStringList markTexts;
+
+    // The value of a column of the block; nullopt outside it.
+    std::optional<int> valueAt(int column) const;
+    bool contains(int column) const { return column >= first && column <= last; }
+    bool operator==(const ColumnBlock&) const = default;
+};
+
+// The preselection panel of the row and column charts: the cells where the user marks a guess.
+struct PanelGeometry {
+    int firstRow = 0;
+    int firstColumn = 0;
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const PanelGeometry&) const = default;
 };
 
 struct ChartLayout {
-    int headerRows = 0;
-    std::vector<ColumnBlock> blocks;
+    int headerRows = 0; // the preselection rows start at HistoryCount + headerRows
+    std::vector<ColumnBlock> blocks; // ascending, not overlapping
+    // A click on a blue ball clears every other blue ball of its row (the distribution charts that
+    // show the blues keep at most one blue guess per row).
+    bool oneBluePerRow = false;
+    std::optional<PanelGeometry> panel;
+
+    bool empty() const { return blocks.empty() && !panel; }
+
+    // The painter's look-up: the first block whose last column is at or right of `column` (a
+    // separator or fixed column finds the block after it); nullptr right of every block.
+    const ColumnBlock* blockForPainting(int column) const;
+    // The marking's look-up: the block that contains `column`; nullptr on separators, fixed columns
+    // and beyond the last block.
+    const ColumnBlock* blockContaining(int column) const;
+
     bool operator==(const ChartLayout&) const = default;
 };
 
-inline bool operator==(const ColumnBlock& a, const ColumnBlock& b) {
-    return a.first == b.first && a.last == b.last && a.kind == b.kind && a.firstValue == b.firstValue &&
-           a.lastValue == b.lastValue;
-}
+// A block whose columns stand for consecutive values from `firstValue` on.
+ColumnBlock consecutiveBlock(int first, int last, MarkKind kind, bool trendLines, int firstValue);

@@ -208,14 +208,24 @@ TEST(MainWindowEvents, AWindowAboveTheScreenComesBackToTopZero) {
 struct CountingFills {
     std::map<int, int> runs; // grid number -> fills
     void plugInto(ChartArea& area, int button) {
-        QTabWidget* tabs = area.tabControl(button);
-        for (int t = 0; t < tabs->count(); ++t)
-            area.family(button).setFill(t, [this, &area, t](platform::ChartGrid& grid) {
+        ChartFamily family;
+        for (int t = 0; t < area.tabControl(button)->count(); ++t)
+            family.fills.push_back([this, t](platform::ChartGrid& grid, const ChartContext& context) {
                 ++runs[t + 1];
-                grid.setRowCount(area.history().HistoryCount + 5);
+                grid.setRowCount(context.history.HistoryCount + 5);
                 grid.setColumnCount(3);
+                return ChartLayout{};
             });
+        area.setFamily(button, std::move(family));
     }
+};
+
+// A page that counts what the chart area asks of it.
+struct CountingPage : ChartPage {
+    int inits = 0, shows = 0, hides = 0;
+    void init() override { ++inits; }
+    void show() override { ++shows; }
+    void hide() override { ++hides; }
 };
 
 struct DispatchFixture : testing::Test {
@@ -288,17 +298,20 @@ TEST_F(DispatchFixture, RefreshChartsRefillsOnlyTheShownTab) {
 }
 
 TEST_F(DispatchFixture, RefreshChartsWithTheShrinkPageLeavesTheGrids) {
-    int initTabs = 0, shrinkShows = 0, lookUps = 0;
-    area.ZongheTjtInitTab = [&] { ++initTabs; };
-    area.HistoryDzbInitTab = [&] { ++initTabs; };
-    area.ShowShrinkPage = [&] { ++shrinkShows; };
-    area.ZongheTjtShowTab = [&] { ++lookUps; };
+    auto statistics = std::make_shared<CountingPage>();
+    auto lookUps = std::make_shared<CountingPage>();
+    auto shrink = std::make_shared<CountingPage>();
+    area.setPage(12, statistics, true);
+    area.setPage(13, lookUps, true);
+    area.setPage(14, shrink, false);
     area.ButtonClick(14);
-    EXPECT_EQ(shrinkShows, 1);
+    EXPECT_EQ(shrink->shows, 1);
+    EXPECT_GE(shrink->hides, 1) << "showing a page resets the chart area first";
     area.SSGrid(3).setRowCount(9);
     area.RefreshCharts();
-    EXPECT_EQ(initTabs, 2);
-    EXPECT_EQ(shrinkShows, 1);
+    EXPECT_EQ(statistics->inits + lookUps->inits, 2);
+    EXPECT_EQ(shrink->inits, 0) << "the result grid is prepared at start-up only";
+    EXPECT_EQ(shrink->shows, 1);
     EXPECT_EQ(area.SSGrid(3).RowCount(), 9);
     for (int k = 1; k <= 13; ++k)
         EXPECT_TRUE(area.tabControl(k)->isHidden());
@@ -306,7 +319,7 @@ TEST_F(DispatchFixture, RefreshChartsWithTheShrinkPageLeavesTheGrids) {
     area.ButtonClick(12);
     area.SSGrid(3).setRowCount(9);
     area.RefreshCharts();
-    EXPECT_EQ(lookUps, 2);
+    EXPECT_EQ(statistics->shows, 2);
     EXPECT_EQ(area.SSGrid(3).RowCount(), 0);
 }
 
@@ -329,15 +342,25 @@ TEST_F(DispatchFixture, NoDrawsMeansNoFill) {
 }
 
 TEST_F(DispatchFixture, AFillThatStopsHalfWayStillShowsItsGrid) {
-    area.family(9).setFill(0, [](platform::ChartGrid& grid) {
+    ChartFamily failing;
+    failing.fills.push_back([](platform::ChartGrid& grid, const ChartContext&) -> ChartLayout {
         grid.setRedrawMode(0);
         grid.setRowCount(2);
         throw std::out_of_range("damaged row");
     });
+    area.setFamily(9, failing);
     area.ButtonClick(9);
     EXPECT_FALSE(area.SSGrid(1).isHidden());
     EXPECT_EQ(area.SSGrid(1).RedrawMode(), 2);
     EXPECT_EQ(area.SSGrid(1).RowCount(), 0) << "counts as unfilled, so the next showing retries";
+    EXPECT_TRUE(area.layout(1).empty());
+
+    // A family whose failures end the show leaves its grid hidden.
+    failing.failure = FillFailure::EndsShow;
+    area.setFamily(9, failing);
+    area.ButtonClick(9);
+    EXPECT_TRUE(area.SSGrid(1).isHidden());
+    EXPECT_EQ(area.SSGrid(1).RedrawMode(), 2);
 }
 
 // The distribution families fill every tab into its own grid once and publish its blocks.

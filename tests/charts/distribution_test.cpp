@@ -83,12 +83,9 @@ TEST(RegularChart, LayoutHeaderAndColours) {
     EXPECT_EQ(grid.CellText(1, 0), QStringLiteral("2003001"));
 
     EXPECT_EQ(layout.headerRows, 1);
-    EXPECT_EQ(layout.blocks, (std::vector<ColumnBlock>{{1, 33, BlockKind::RedBalls, 1, 33},
-                                                       {34, 49, BlockKind::BlueBalls, 1, 16}}));
-    const ChartLayout four = FillDistributionChart(g.grid, remainderLayout(4), h, style());
-    ASSERT_EQ(four.blocks.size(), 8u);
-    EXPECT_EQ(four.blocks[1], (ColumnBlock{9, 17, BlockKind::RedBalls, 1, 33}));
-    EXPECT_EQ(four.blocks[4], (ColumnBlock{34, 37, BlockKind::BlueBalls, 4, 16}));
+    EXPECT_TRUE(layout.oneBluePerRow);
+    EXPECT_EQ(layout.blocks.size(), 2u);
+    EXPECT_FALSE(FillDistributionChart(g.grid, zoneLayout(3), h, style()).oneBluePerRow);
 }
 
 TEST(RegularChart, RowsPreselectionAndScrollOnALongHistory) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chartlayout.h"
+#include "charts/family.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +19,7 @@ struct DistributionLayout {
     std::array<int, 34> redColumn{};         // red n (1..33) stands in column redColumn[n]
     std::array<int, 17> blueColumn{};        // blue n (1..16) in column blueColumn[n]; 0 without blues
     std::vector<std::pair<int, int>> shaded; // column runs shaded with FbtPassColor, in order
-    std::vector<ColumnBlock> blocks;
+    std::vector<ColumnBlock> blocks;         // the class or zone blocks, as the marking reads them
 };
 
 // The regular chart: reds 1..33 in columns 1..33, blues 1..16 in columns 34..49, no shading.
@@ -35,3 +36,7 @@ DistributionLayout zoneLayout(int z);
 // layout it published. A value outside 1..33 (red) or 1..16 (blue) puts no ball anywhere.
 ChartLayout FillDistributionChart(platform::ChartGrid& grid, const DistributionLayout& layout,
                                   const HistoryStore& history, const StyleSettings& style);
+
+// Registers the families of toolbar buttons 1 (the regular and remainder charts) and 4 (the zone
+// charts).
+void registerDistributionFamilies(FamilyRegistry& registry);
