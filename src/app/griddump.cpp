@@ -2,11 +2,17 @@
 // shows one tab of one chart family and prints the grid, for tests that compare a chart with one
 // worked out by hand.
 //
-//   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE]
+//   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--layout]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
 // then one line per cell that has any content or format: row, column, text, picture name, back
 // colour, fore colour, bold; fields separated by tabs.
+//
+// With --layout it prints the layout the tab's fill published instead: the header-row count, then
+// one line per column block: first and last column, marking kind, trend lines (1 or 0), the values
+// of its columns separated by blanks, the picture of its marks, and the mark texts separated by
+// blanks when it has its own; then "oneBluePerRow" when the chart keeps one blue guess per row, and
+// "panel" with first row, first column, rows and columns when it has a preselection panel.
 
 #include "app/chartarea.h"
 #include "app/mainwindow.h"
@@ -28,6 +34,44 @@ bool copyInto(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
     QFile::remove(to);
     return QFile::copy(from, to);
+}
+
+QString kindName(MarkKind kind) {
+    switch (kind) {
+    case MarkKind::Ball:
+        return QStringLiteral("ball");
+    case MarkKind::Block:
+        return QStringLiteral("block");
+    case MarkKind::TailDigit:
+        return QStringLiteral("tail");
+    case MarkKind::RedField:
+        return QStringLiteral("redfield");
+    case MarkKind::BlueField:
+        return QStringLiteral("bluefield");
+    case MarkKind::Panel:
+        return QStringLiteral("panel");
+    }
+    return {};
+}
+
+void printLayout(QTextStream& out, const ChartLayout& layout) {
+    out << layout.headerRows << '\n';
+    for (const ColumnBlock& block : layout.blocks) {
+        QStringList values;
+        for (const int v : block.values)
+            values << QString::number(v);
+        out << block.first << '\t' << block.last << '\t' << kindName(block.kind) << '\t'
+            << (block.trendLines ? 1 : 0) << '\t' << values.join(u' ') << '\t'
+            << platform::pictureName(block.picture);
+        if (!block.markTexts.isEmpty())
+            out << '\t' << block.markTexts.join(u' ');
+        out << '\n';
+    }
+    if (layout.oneBluePerRow)
+        out << "oneBluePerRow\n";
+    if (const auto& p = layout.panel)
+        out << "panel\t" << p->firstRow << '\t' << p->firstColumn << '\t' << p->rows << '\t' << p->columns
+            << '\n';
 }
 
 int fail(const QString& message) {
@@ -52,6 +96,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("fit-rows"), QStringLiteral("FitRowCount of the grids."), QStringLiteral("r")});
     parser.addOption(
         {QStringLiteral("paraset"), QStringLiteral("The ParaSet.ini to use."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")});
     parser.process(app);
     bool okButton = false, okTab = false;
     const int button = parser.value(QStringLiteral("button")).toInt(&okButton);
@@ -98,8 +143,12 @@ int main(int argc, char** argv) {
     }
     area.ShowTab(button);
 
-    const platform::ChartGrid& grid = area.SSGrid(tab + 1);
     QTextStream out(stdout);
+    if (parser.isSet(QStringLiteral("layout"))) {
+        printLayout(out, area.layout(tab + 1));
+        return 0;
+    }
+    const platform::ChartGrid& grid = area.SSGrid(tab + 1);
     out << grid.RowCount() << '\t' << grid.ColumnCount() << '\t' << grid.FixedRowCount() << '\t'
         << grid.FixedColumnCount() << '\t' << grid.TopVisibleRow() << '\n';
     for (int r = 0; r < grid.RowCount(); ++r) {

@@ -323,6 +323,40 @@ TEST_F(DispatchFixture, RefreshChartsWithTheShrinkPageLeavesTheGrids) {
     EXPECT_EQ(area.SSGrid(3).RowCount(), 0);
 }
 
+// A family that lives outside the shell registers with the area and is shown, filled and
+// published through the same dispatch as every other.
+void registerTestFamily(FamilyRegistry& registry) {
+    ChartFamily family;
+    for (int t = 0; t < 7; ++t)
+        family.fills.push_back([t](platform::ChartGrid& grid, const ChartContext& context) {
+            grid.setRowCount(context.history.HistoryCount + 7);
+            grid.setColumnCount(5 + t);
+            ChartLayout layout;
+            layout.headerRows = 2;
+            layout.blocks = {consecutiveBlock(2, 4 + t, MarkKind::Block, true, 0)};
+            return layout;
+        });
+    registry.setFamily(6, std::move(family));
+}
+
+TEST_F(DispatchFixture, ARegisteredFamilyShowsFillsAndPublishes) {
+    registerTestFamily(area);
+    area.ButtonClick(6);
+    EXPECT_EQ(area.SSGrid(1).ColumnCount(), 5);
+    EXPECT_FALSE(area.SSGrid(1).isHidden());
+    ASSERT_EQ(area.layout(1).blocks.size(), 1u);
+    EXPECT_EQ(area.layout(1).headerRows, 2);
+    EXPECT_EQ(area.layout(1).blocks[0].last, 4);
+    area.tabControl(6)->setCurrentIndex(2);
+    EXPECT_EQ(area.SSGrid(3).ColumnCount(), 7);
+    EXPECT_EQ(area.layout(3).blocks[0].last, 6);
+    EXPECT_EQ(area.layout(1).blocks[0].last, 4) << "the hidden grid keeps its chart and its layout";
+    area.ClearChartGrids();
+    EXPECT_TRUE(area.layout(1).empty());
+    EXPECT_TRUE(area.layout(3).empty());
+    EXPECT_THROW(area.setFamily(12, ChartFamily{}), std::out_of_range) << "buttons 12..14 are pages";
+}
+
 TEST_F(DispatchFixture, ClearChartGridsKeepsVisibility) {
     area.ButtonClick(7);
     ASSERT_FALSE(area.SSGrid(1).isHidden());

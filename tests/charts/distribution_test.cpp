@@ -39,6 +39,21 @@ HistoryStore drawsOf(std::initializer_list<DrawRow> rows) {
     return fixtures::storeOf(rows);
 }
 
+// What a distribution chart shows for `number` in the row of draw i, worked out from the history
+// alone: the ball in two digits where it was drawn, else how many draws since it last was.
+QString expectedCell(const HistoryStore& h, int i, int number, bool blue) {
+    auto drawn = [&](int d) {
+        const DrawRow& row = h.HistoryHao[std::size_t(d)];
+        return blue ? row[6] == number : std::find(row.begin(), row.begin() + 6, number) != row.begin() + 6;
+    };
+    if (drawn(i))
+        return ballText(number);
+    int since = 0;
+    for (int d = i; d >= 0 && !drawn(d); --d)
+        ++since;
+    return QString::number(since);
+}
+
 TEST(RegularChart, LayoutHeaderAndColours) {
     Grid g;
     const HistoryStore h = drawsOf({{1, 2, 3, 4, 5, 6, 7}, {9, 10, 20, 30, 31, 33, 16}});
@@ -227,17 +242,16 @@ TEST(RemainderCharts, EveryNumberStandsOnceInItsClassBlock) {
 
 TEST(RemainderCharts, OmissionCountsFollowTheirNumber) {
     const HistoryStore h = fixtures::realHistory();
-    Grid regular, remainder;
-    FillDistributionChart(regular.grid, regularLayout(), h, style());
+    Grid remainder;
     FillDistributionChart(remainder.grid, remainderLayout(7), h, style());
     const DistributionLayout layout = remainderLayout(7);
     for (int r = 1; r <= h.HistoryCount; r += 89) {
         for (int n = 1; n <= 33; ++n)
-            ASSERT_EQ(remainder.grid.CellText(r, layout.redColumn[std::size_t(n)]),
-                      regular.grid.CellText(r, n));
+            ASSERT_EQ(remainder.grid.CellText(r, layout.redColumn[std::size_t(n)]), expectedCell(h, r - 1, n, false))
+                << r << " red " << n;
         for (int n = 1; n <= 16; ++n)
-            ASSERT_EQ(remainder.grid.CellText(r, layout.blueColumn[std::size_t(n)]),
-                      regular.grid.CellText(r, 33 + n));
+            ASSERT_EQ(remainder.grid.CellText(r, layout.blueColumn[std::size_t(n)]), expectedCell(h, r - 1, n, true))
+                << r << " blue " << n;
     }
 }
 
@@ -293,14 +307,13 @@ TEST(ZoneCharts, ShadedZonesOfEveryZoneCount) {
     }
 }
 
-TEST(ZoneCharts, OmissionCountsEqualThoseOfTheRegularChart) {
+TEST(ZoneCharts, OmissionCountsFollowTheirNumber) {
     const HistoryStore h = fixtures::realHistory();
-    Grid regular, zone;
-    FillDistributionChart(regular.grid, regularLayout(), h, style());
+    Grid zone;
     FillDistributionChart(zone.grid, zoneLayout(5), h, style());
     for (int r = 1; r <= h.HistoryCount; r += 97)
         for (int c = 1; c <= 33; ++c)
-            ASSERT_EQ(zone.grid.CellText(r, c), regular.grid.CellText(r, c)) << r << " " << c;
+            ASSERT_EQ(zone.grid.CellText(r, c), expectedCell(h, r - 1, c, false)) << r << " " << c;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-# Runs griddump and compares what it prints with a dump checked by hand.
-execute_process(COMMAND ${GRIDDUMP} --history ${HISTORY} --button ${BUTTON} --tab ${TAB} --fit-rows 9
+# Runs griddump and compares what it prints with a dump checked by hand. EXTRA may add an option
+# (--layout).
+execute_process(COMMAND ${GRIDDUMP} --history ${HISTORY} --button ${BUTTON} --tab ${TAB} --fit-rows 9 ${EXTRA}
                 OUTPUT_VARIABLE printed RESULT_VARIABLE result ERROR_QUIET)
 file(READ ${EXPECTED} expected)
 if(NOT result EQUAL 0)
