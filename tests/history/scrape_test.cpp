@@ -67,6 +67,7 @@ TEST(Scrape, DownloadsMustLookLikeTheirFiles) {
     EXPECT_FALSE(isPlausibleHistoryFile("<html><body>404 Not Found</body></html>"));
     EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n"));
     EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n2003001=10111213262811\r\n<p>\r\n")) << "a stray line";
+    EXPECT_FALSE(isPlausibleHistoryFile("[History]\r\n2003001=01010101010101\r\n")) << "one red six times";
     EXPECT_TRUE(isPlausibleSettingsFile("[Setting]\r\nmsg=hi\r\n"));
     EXPECT_FALSE(isPlausibleSettingsFile("<html>error</html>"));
     EXPECT_FALSE(isPlausibleSettingsFile("[Other]\r\nmsg=hi\r\n"));
