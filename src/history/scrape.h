@@ -16,7 +16,8 @@ struct ScrapedDraw {
 
 // Every match of the source's pattern in page order, each checked before it is taken: a draw
 // number of a year 2003..2100 and an issue 001..999, six distinct reds 1..33, a blue 1..16. A
-// match that fails the check is skipped.
+// match that fails the check is skipped. A match that runs over another draw number (its own row
+// lacked numbers) is refused, and the search goes on from that draw number.
 std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source);
 
 // Whether downloaded bytes are a history file that may replace the local one: an INI whose History

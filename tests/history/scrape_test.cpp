@@ -60,6 +60,28 @@ TEST(Scrape, MatchesComeInPageOrderAndBadOnesAreSkipped) {
     EXPECT_EQ(draws[2].value, QStringLiteral("02051220273309"));
 }
 
+// A draw whose numbers are not yet published must not borrow the balls of the row after it.
+TEST(Scrape, ARowWithMissingNumbersGivesNoDrawAndLosesNoneAfterIt) {
+    const QStringList dashes(7, QStringLiteral("--"));
+    const QStringList blanks(7, QString());
+    const QStringList noBlue = {"2", "6", "13", "21", "28", "32", ""};
+    const QStringList oneRedMissing = {"2", "--", "13", "21", "28", "32", "9"};
+    for (const QStringList& missing : {dashes, blanks, noBlue, oneRedMissing}) {
+        const std::pair<DrawSource, QString> pages[] = {
+            {DrawSource::First, firstSourceRow("12043", missing) + firstSourceRow("12042", kDraw) +
+                                    firstSourceRow("12041", missing)},
+            {DrawSource::Second, secondSourceRow("2012043", missing) + secondSourceRow("2012042", kDraw) +
+                                     secondSourceRow("2012041", missing)},
+        };
+        for (const auto& [source, page] : pages) {
+            const auto draws = scrapeDraws(page, source);
+            ASSERT_EQ(draws.size(), 1u) << missing.join(',').toStdString() << " source " << int(source);
+            EXPECT_EQ(draws[0].key, QStringLiteral("2012042"));
+            EXPECT_EQ(draws[0].value, QStringLiteral("01051220273309"));
+        }
+    }
+}
+
 TEST(Scrape, DownloadsMustLookLikeTheirFiles) {
     const QByteArray history = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
     EXPECT_TRUE(isPlausibleHistoryFile(history));
