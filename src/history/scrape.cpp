@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -72,12 +73,36 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
     return draws;
 }
 
-bool isPlausibleHistoryFile(const QByteArray& bytes) {
+namespace {
+
+ParsedHistory historyOf(const platform::ProfileText& profile) {
+    return parseHistorySection(profile.sectionLines(u"History"));
+}
+
+// The draws of a history file that holds valid draws and nothing else.
+std::optional<ParsedHistory> plausibleHistory(const QByteArray& bytes) {
     const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
     if (!profile.isLossless())
+        return std::nullopt;
+    ParsedHistory parsed = historyOf(profile);
+    if (parsed.skippedLines != 0 || parsed.rows.empty())
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+bool isPlausibleHistoryFile(const QByteArray& bytes) {
+    return plausibleHistory(bytes).has_value();
+}
+
+bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local) {
+    const std::optional<ParsedHistory> incoming = plausibleHistory(downloaded);
+    if (!incoming)
         return false;
-    const ParsedHistory parsed = parseHistorySection(profile.sectionLines(u"History"));
-    return parsed.skippedLines == 0 && !parsed.rows.empty();
+    // Both lists are sorted by draw number, and draw numbers of seven digits sort as their text.
+    const QStringList held = historyOf(platform::ProfileText::fromBytes(local)).drawNumbers;
+    return std::includes(incoming->drawNumbers.begin(), incoming->drawNumbers.end(), held.begin(), held.end());
 }
 
 bool isPlausibleSettingsFile(const QByteArray& bytes) {

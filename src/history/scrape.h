@@ -24,5 +24,11 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source);
 // section holds valid draws and nothing else. A transfer cut off inside a line fails this.
 bool isPlausibleHistoryFile(const QByteArray& bytes);
 
+// Whether a downloaded history may replace the local one: a plausible history file that holds
+// every draw number the local file holds. Its values may differ (a download corrects a mistyped
+// draw), but a download older than the local history would drop the draws scraped or entered
+// since, so it counts as a failed download.
+bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local);
+
 // Whether downloaded bytes are a settings file: an INI with a Setting section.
 bool isPlausibleSettingsFile(const QByteArray& bytes);

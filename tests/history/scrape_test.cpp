@@ -95,4 +95,30 @@ TEST(Scrape, DownloadsMustLookLikeTheirFiles) {
     EXPECT_FALSE(isPlausibleSettingsFile("[Other]\r\nmsg=hi\r\n"));
 }
 
+// A download takes the place of the local history only when it keeps every draw the local one has.
+TEST(Scrape, ADownloadMustHoldEveryLocalDraw) {
+    const QByteArray local = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
+    struct Case {
+        const char* name;
+        QByteArray downloaded;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"newer", local + "2003003=01071023283216\r\n", true},
+        {"same", local, true},
+        {"correctsADraw", "[History]\r\n2003001=10111213262811\r\n2003002=04091920212613\r\n", true},
+        {"otherOrder", "[History]\r\n2003003=01071023283216\r\n2003002=04091920212612\r\n"
+                       "2003001=10111213262811\r\n",
+         true},
+        {"older", "[History]\r\n2003001=10111213262811\r\n", false},
+        {"missesAnOlderDraw", "[History]\r\n2003002=04091920212612\r\n2003003=01071023283216\r\n", false},
+        {"implausible", local + "<p>\r\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mayReplaceHistory(c.downloaded, local), c.replaces) << c.name;
+    EXPECT_TRUE(mayReplaceHistory(local, QByteArray())) << "no local history yet";
+    EXPECT_TRUE(mayReplaceHistory(local, "[History]\r\n2003001=01010101010101\r\n"))
+        << "a damaged local line is no draw to keep";
+}
+
 } // namespace
