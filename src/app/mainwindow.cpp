@@ -76,7 +76,12 @@ void MainWindow::startUp() {
         setWindowState(windowState() | Qt::WindowMaximized);
         area_->LayoutChartTabs();
     });
-    ignoringFailure([&] { LoadCondition(state_.conditions, conditionFilePath(folder)); });
+    ignoringFailure([&] {
+        // The damaged file stays until the save at close keeps it beside; the user hears of it now.
+        if (LoadCondition(state_.conditions, conditionFilePath(folder)) == ConditionFileState::Damaged)
+            platform::showMessage({kDamagedConditionTitle, kDamagedConditionText, platform::MessageIcon::Warning,
+                                   platform::MessageButtons::Ok, platform::MessageAnswer::Ok});
+    });
     if (state_.conditions.RandomNum == 0)
         state_.conditions.RandomNum = 100;
     ignoringFailure(
