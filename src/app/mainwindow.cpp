@@ -76,7 +76,12 @@ void MainWindow::startUp() {
         setWindowState(windowState() | Qt::WindowMaximized);
         area_->LayoutChartTabs();
     });
-    ignoringFailure([&] { LoadCondition(state_.conditions, conditionFilePath(folder)); });
+    ignoringFailure([&] {
+        // The damaged file stays until the save at close keeps it beside; the user hears of it now.
+        if (LoadCondition(state_.conditions, conditionFilePath(folder)) == ConditionFileState::Damaged)
+            platform::showMessage({kDamagedConditionTitle, kDamagedConditionText, platform::MessageIcon::Warning,
+                                   platform::MessageButtons::Ok, platform::MessageAnswer::Ok});
+    });
     if (state_.conditions.RandomNum == 0)
         state_.conditions.RandomNum = 100;
     ignoringFailure(
@@ -173,26 +178,12 @@ void MainWindow::runOnlineUpdate() {
     updating_ = true;
     QAction* command = menuAction(QStringLiteral("AutoData"));
     command->setEnabled(false);
-    auto say = [this](const QString& text) {
-        panel1_->setText(text);
-        QCoreApplication::processEvents();
-    };
-    const QString hint = QStringLiteral("看不懂图表？请按F1键了解详情。");
-    say(QStringLiteral("正在从服务器下载历史数据，请稍候..."));
-    ignoringFailure([&] { options_.online->downloadBoth(); });
-    say(QStringLiteral("正在从互联网站点更新数据，请稍候..."));
-    int fetched = 0;
-    ignoringFailure([&] { fetched = options_.online->FetchDrawsSource1(); });
-    if (fetched != 0) {
-        say(hint);
-    } else {
-        say(QStringLiteral("更新失败，正在从其它站点更新数据，请稍候..."));
-        ignoringFailure([&] { fetched = options_.online->FetchDrawsSource2(); });
-        say(fetched != 0 ? hint : QStringLiteral("更新失败，请连接网络后重试，或手动更新数据。"));
-    }
-    ignoringFailure([&] { LoadHistory(state_.history, state_.NumberIni); });
-    ignoringFailure([&] { area_->RefreshCharts(); });
-    panel2_->setText(state_.SettingIni.settingValue("msg"));
+    updateDataOnline(
+        *options_.online, state_, [this](const QString& text) { panel1_->setText(text); },
+        [this] {
+            ignoringFailure([&] { area_->RefreshCharts(); });
+            panel2_->setText(state_.SettingIni.settingValue("msg"));
+        });
     command->setEnabled(true);
     updating_ = false;
 }

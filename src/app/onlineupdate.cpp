@@ -1,6 +1,7 @@
 #include "app/onlineupdate.h"
 
 #include "app/appstate.h"
+#include "app/steps.h"
 #include "history/scrape.h"
 #include "platform/atomicfile.h"
 #include "platform/http.h"
@@ -8,6 +9,7 @@
 #include "platform/textcodec.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
@@ -15,10 +17,16 @@ QString setting(AppState& state, const char* key) {
     return state.SettingIni.settingValue(key);
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // A download replaces its local file only with a plausible file of its kind, and atomically: an
-// error page or a cut-off transfer never takes the place of the history or the settings.
+// error page or a cut-off transfer never takes the place of the history or the settings, nor does
+// a history that lacks a draw the local one holds.
 bool NetworkOnlineUpdate::download(Target target) {
     if (!state_)
         return false;
@@ -30,8 +38,8 @@ bool NetworkOnlineUpdate::download(Target target) {
     const platform::HttpResponse response = platform::httpGet(address);
     if (!response.completed || response.status != 200)
         return false;
-    const bool plausible =
-        history ? isPlausibleHistoryFile(response.body) : isPlausibleSettingsFile(response.body);
+    const bool plausible = history ? mayReplaceHistory(response.body, fileBytes(local))
+                                   : isPlausibleSettingsFile(response.body);
     return plausible && platform::writeFileAtomically(local, response.body);
 }
 
@@ -59,12 +67,15 @@ int NetworkOnlineUpdate::fetch(int source) {
         return 0;
     const std::vector<ScrapedDraw> draws = scrapeDraws(platform::decodeText(response.body).text,
                                                        source == 1 ? DrawSource::First : DrawSource::Second);
-    int written = 0;
-    for (const ScrapedDraw& draw : draws) {
-        QCoreApplication::processEvents();
-        written += state_->NumberIni.WriteString(QStringLiteral("History"), draw.key, draw.value);
-    }
-    return written > 0 ? 1 : 0;
+    if (draws.empty())
+        return 0;
+    // The whole page in one atomic write, in page order so that a later row of a draw wins.
+    std::vector<platform::ProfileChange> changes;
+    changes.reserve(draws.size());
+    for (const ScrapedDraw& draw : draws)
+        changes.push_back({draw.key, draw.value});
+    QCoreApplication::processEvents();
+    return state_->NumberIni.writeEntries(QStringLiteral("History"), changes) ? 1 : 0;
 }
 
 int NetworkOnlineUpdate::FetchDrawsSource1() {
@@ -73,4 +84,27 @@ int NetworkOnlineUpdate::FetchDrawsSource1() {
 
 int NetworkOnlineUpdate::FetchDrawsSource2() {
     return fetch(2);
+}
+
+void updateDataOnline(OnlineUpdate& online, AppState& state, const std::function<void(const QString&)>& statusText,
+                      const std::function<void()>& refresh) {
+    auto say = [&](const QString& text) {
+        statusText(text);
+        QCoreApplication::processEvents();
+    };
+    const QString hint = QStringLiteral("看不懂图表？请按F1键了解详情。");
+    say(QStringLiteral("正在从服务器下载历史数据，请稍候..."));
+    ignoringFailure([&] { online.downloadBoth(); });
+    say(QStringLiteral("正在从互联网站点更新数据，请稍候..."));
+    int fetched = 0;
+    ignoringFailure([&] { fetched = online.FetchDrawsSource1(); });
+    if (fetched != 0) {
+        say(hint);
+    } else {
+        say(QStringLiteral("更新失败，正在从其它站点更新数据，请稍候..."));
+        ignoringFailure([&] { fetched = online.FetchDrawsSource2(); });
+        say(fetched != 0 ? hint : QStringLiteral("更新失败，请连接网络后重试，或手动更新数据。"));
+    }
+    ignoringFailure([&] { LoadHistory(state.history, state.NumberIni); });
+    ignoringFailure(refresh);
 }

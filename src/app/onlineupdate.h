@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 struct AppState;
 
 // The operations that bring "Number.ini" and "Setting.ini" up to date from the download folder and
@@ -42,3 +45,10 @@ private:
 
     AppState* state_ = nullptr;
 };
+
+// 在线更新数据: both downloads, then the first result page and, when it brings nothing, the
+// second, each step announced through `statusText` (window events are pumped after each text);
+// then the history is loaded again and `refresh` redraws. A step that fails is skipped, and no
+// message box is shown.
+void updateDataOnline(OnlineUpdate& online, AppState& state, const std::function<void(const QString&)>& statusText,
+                      const std::function<void()>& refresh);

@@ -4,6 +4,8 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 
+#include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 
@@ -24,13 +26,9 @@ struct Entry {
     DrawRow row;
 };
 
-std::optional<Entry> parseEntry(QStringView line) {
-    // The entry as a look-up of its key would read it.
-    const auto parsed = platform::parseProfileEntry(line);
-    if (!parsed)
-        return std::nullopt;
-    const QStringView key = parsed->key;
-    const QStringView value = parsed->value;
+std::optional<Entry> parseEntry(const platform::ProfileEntry& parsed) {
+    const QStringView key = parsed.key;
+    const QStringView value = parsed.value;
     if (key.size() != 7 || !allDigits(key) || value.size() != 14 || !allDigits(value))
         return std::nullopt;
     const int year = key.left(4).toInt();
@@ -45,7 +43,18 @@ std::optional<Entry> parseEntry(QStringView line) {
             return std::nullopt;
         entry.row[std::size_t(slot)] = std::int16_t(number);
     }
+    // Every chart and indicator takes slot 0 as the smallest red, so the reds are kept ascending;
+    // a red listed twice makes no draw.
+    std::sort(entry.row.begin(), entry.row.begin() + 6);
+    if (std::adjacent_find(entry.row.begin(), entry.row.begin() + 6) != entry.row.begin() + 6)
+        return std::nullopt;
     return entry;
+}
+
+// Whether the file holds anything but blanks.
+bool hasContent(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && !file.readAll().trimmed().isEmpty();
 }
 
 } // namespace
@@ -54,25 +63,35 @@ ParsedHistory parseHistorySection(const QStringList& lines) {
     ParsedHistory out;
     std::vector<Entry> entries;
     entries.reserve(std::size_t(lines.size()));
+    // A key decides by its first line, as a look-up of it finds that line: a later line of the key
+    // never stands in for a first one that is invalid.
+    QSet<QString> seenKeys;
+    seenKeys.reserve(lines.size());
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue;
-        if (auto entry = parseEntry(line))
+        const auto parsed = platform::parseProfileEntry(line);
+        if (!parsed) {
+            ++out.skippedLines;
+            continue;
+        }
+        const QString key = parsed->key.toCaseFolded();
+        if (seenKeys.contains(key)) {
+            ++out.skippedLines;
+            continue;
+        }
+        seenKeys.insert(key);
+        if (auto entry = parseEntry(*parsed))
             entries.push_back(std::move(*entry));
         else
             ++out.skippedLines;
     }
-    // A stable sort keeps the first of two lines with one key in front, as a look-up would find it.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.drawNumber < b.drawNumber; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.drawNumber < b.drawNumber; });
     out.rows.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0 && entries[i].drawNumber == entries[i - 1].drawNumber) {
-            ++out.skippedLines;
-            continue;
-        }
-        out.rows.push_back(entries[i].row);
-        out.drawNumbers.append(std::move(entries[i].key));
+    for (Entry& entry : entries) {
+        out.rows.push_back(entry.row);
+        out.drawNumbers.append(std::move(entry.key));
     }
     return out;
 }
@@ -83,7 +102,8 @@ void LoadHistory(HistoryStore& store, CIniFile& numberIni) {
     store.HistoryHao = std::move(parsed.rows);
     store.HistoryHao.push_back(kGuardRow);
     store.HistoryQiHao = std::move(parsed.drawNumbers);
-    if (parsed.skippedLines > 0) {
+    // A file with content but no draw is as damaged as one with a bad line.
+    if (parsed.skippedLines > 0 || (store.HistoryCount == 0 && hasContent(numberIni.filePath()))) {
         platform::showMessage({kHistoryWarningTitle, kHistoryWarningText, platform::MessageIcon::Warning,
                                platform::MessageButtons::Ok, platform::MessageAnswer::Ok});
     }

@@ -9,7 +9,7 @@
 
 class CIniFile;
 
-// One history row: slots 0..5 the six reds as the file lists them, slot 6 the blue.
+// One history row: slots 0..5 the six reds in ascending order, slot 6 the blue.
 using DrawRow = std::array<std::int16_t, 7>;
 inline constexpr DrawRow kGuardRow{255, 255, 255, 255, 255, 255, 255};
 
@@ -55,12 +55,15 @@ struct ParsedHistory {
 };
 
 // Keeps every valid entry: a key of a year 2003..2100 and an issue 001..999, a value of fourteen
-// digits with reds 1..33 and a blue 1..16. An entry whose key came before keeps its first value.
+// digits with six distinct reds 1..33, stored ascending whatever order the line lists them in, and
+// a blue 1..16. A key is decided by its first line: a later line of the key is skipped, and a first
+// line that is invalid leaves the key out.
 ParsedHistory parseHistorySection(const QStringList& lines);
 
 inline const QString kHistoryWarningText = QStringLiteral("历史数据有误，请立即在线更新数据！");
 inline const QString kHistoryWarningTitle = QStringLiteral("岑舟双色球提醒您");
 
 // Rebuilds the store from the section History of the file bound to `numberIni`; shows the warning
-// once when any line of the section was not a valid draw. Never fails towards its caller.
+// once when any line of the section was not a valid draw, or when the file holds anything but no
+// draw. Never fails towards its caller.
 void LoadHistory(HistoryStore& store, CIniFile& numberIni);

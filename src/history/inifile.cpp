@@ -16,9 +16,13 @@ bool CIniFile::CheckIniSpecified() {
 }
 
 bool CIniFile::WriteString(const QString& Section, const QString& Key, const std::optional<QString>& value) {
+    return writeEntries(Section, {platform::ProfileChange{Key, value}});
+}
+
+bool CIniFile::writeEntries(const QString& Section, const std::vector<platform::ProfileChange>& changes) {
     if (!CheckIniSpecified())
         return false;
-    if (!platform::writeProfileString(path_, Section, Key, value)) {
+    if (!platform::writeProfileStrings(path_, Section, changes)) {
         ErrorMsg = QStringLiteral("写入失败");
         return false;
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // One INI file, bound once to its path and then asked for one value at a time. The object holds
 // no copy of the file: every call reads or writes the file itself, so another object bound to the
@@ -21,9 +24,13 @@ public:
     bool WriteString(const QString& Section, const QString& Key, const std::optional<QString>& value);
 
     // The value of the entry, or an empty text when the file, the section or the entry is missing.
-    // The value is always read whole: `Size` is the read buffer of the callers' habit and no longer
-    // cuts a long value short.
+    // The value is always read whole, however long: `Size` only names the length a caller expects
+    // (120 for every setting) and never cuts an address or a message short.
     QString ReadString(const QString& Section, const QString& Key, qint32 Size = 120);
+
+    // Many entries of one section in one atomic replacement of the file, in their order (a later
+    // entry of a key wins): a page of scraped draws costs one write, and a failure writes none.
+    bool writeEntries(const QString& Section, const std::vector<platform::ProfileChange>& changes);
 
     // The non-blank lines of a whole section, in file order.
     QStringList ReadSection(const QString& Section);

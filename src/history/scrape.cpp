@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -19,13 +20,35 @@ const QRegularExpression& patternOf(DrawSource source) {
     return source == DrawSource::First ? first : second;
 }
 
+// How a draw number begins on the source's page, as its pattern finds one.
+const QRegularExpression& drawNumberOf(DrawSource source) {
+    static const QRegularExpression first(QStringLiteral(R"(>\d{5})"));
+    static const QRegularExpression second(QStringLiteral(R"(>\d{7}<)"));
+    return source == DrawSource::First ? first : second;
+}
+
 } // namespace
 
 std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
     std::vector<ScrapedDraw> draws;
-    auto matches = patternOf(source).globalMatch(page);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
+    const QRegularExpression& pattern = patternOf(source);
+    const QRegularExpression& drawNumber = drawNumberOf(source);
+    qsizetype from = 0;
+    while (from < page.size()) {
+        const QRegularExpressionMatch match = pattern.match(page, from);
+        if (!match.hasMatch())
+            break;
+        // A row whose numbers are missing ("--" or an empty cell) lets the pattern run on into the
+        // next row and pair this draw number with the next draw's balls. A match that holds another
+        // draw number is refused and the search starts again at that draw number.
+        const qsizetype afterKey = match.capturedEnd(1);
+        const QRegularExpressionMatch next =
+            drawNumber.match(QStringView(page).first(match.capturedEnd(0)), afterKey);
+        if (next.hasMatch()) {
+            from = next.capturedStart(0);
+            continue;
+        }
+        from = match.capturedEnd(0);
         const QString key =
             (source == DrawSource::First ? QStringLiteral("20") : QString()) + match.captured(1);
         const int year = key.left(4).toInt();
@@ -50,12 +73,36 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
     return draws;
 }
 
-bool isPlausibleHistoryFile(const QByteArray& bytes) {
+namespace {
+
+ParsedHistory historyOf(const platform::ProfileText& profile) {
+    return parseHistorySection(profile.sectionLines(u"History"));
+}
+
+// The draws of a history file that holds valid draws and nothing else.
+std::optional<ParsedHistory> plausibleHistory(const QByteArray& bytes) {
     const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
     if (!profile.isLossless())
+        return std::nullopt;
+    ParsedHistory parsed = historyOf(profile);
+    if (parsed.skippedLines != 0 || parsed.rows.empty())
+        return std::nullopt;
+    return parsed;
+}
+
+} // namespace
+
+bool isPlausibleHistoryFile(const QByteArray& bytes) {
+    return plausibleHistory(bytes).has_value();
+}
+
+bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local) {
+    const std::optional<ParsedHistory> incoming = plausibleHistory(downloaded);
+    if (!incoming)
         return false;
-    const ParsedHistory parsed = parseHistorySection(profile.sectionLines(u"History"));
-    return parsed.skippedLines == 0 && !parsed.rows.empty();
+    // Both lists are sorted by draw number, and draw numbers of seven digits sort as their text.
+    const QStringList held = historyOf(platform::ProfileText::fromBytes(local)).drawNumbers;
+    return std::includes(incoming->drawNumbers.begin(), incoming->drawNumbers.end(), held.begin(), held.end());
 }
 
 bool isPlausibleSettingsFile(const QByteArray& bytes) {

@@ -5,7 +5,7 @@
 namespace platform {
 
 // A file under the program folder: the folder followed by `relative`, which may begin with a
-// separator and may use "\" as stored by the Windows program ("\Pic\Element\3.gif").
+// separator and may use "\" as the picture paths in "ParaSet.ini" do ("\Pic\Element\3.gif").
 inline QString programPath(const QString& programFolder, const QString& relative) {
     QString folder = programFolder;
     while (folder.endsWith(u'/') || folder.endsWith(u'\\'))

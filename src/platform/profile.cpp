@@ -82,11 +82,25 @@ ProfileText ProfileText::fromBytes(QByteArrayView bytes) {
     return profile;
 }
 
-QByteArray ProfileText::toBytes() const {
+QString ProfileText::text() const {
     QString text;
     for (qsizetype i = 0; i < lines_.size(); ++i)
         text += lines_[i] + ends_[i];
-    return encodeText(text, encoding_);
+    return text;
+}
+
+QByteArray ProfileText::toBytes() const {
+    return encodeText(text(), encoding_);
+}
+
+std::optional<QByteArray> ProfileText::toReadableBytes() const {
+    const QString whole = text();
+    for (TextEncoding encoding : {encoding_, TextEncoding::Utf8}) {
+        QByteArray bytes = encodeText(whole, encoding);
+        if (decodeText(bytes).text == whole)
+            return bytes;
+    }
+    return std::nullopt;
 }
 
 void ProfileText::insertLine(qsizetype at, const QString& line) {
@@ -152,8 +166,12 @@ bool ProfileText::setValue(const QString& section, const QString& key, const std
     if (!value) {
         if (entry < 0)
             return false;
-        lines_.removeAt(entry);
-        ends_.removeAt(entry);
+        for (qsizetype i = sectionEnd(header) - 1; i >= entry; --i) {
+            if (isEntryOf(lines_[i], key)) {
+                lines_.removeAt(i);
+                ends_.removeAt(i);
+            }
+        }
         return true;
     }
     const QString line = key + u'=' + *value;
@@ -186,10 +204,18 @@ QStringList readProfileSection(const QString& path, const QString& section) {
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const std::optional<QString>& value) {
-    if (section.trimmed().isEmpty() || key.trimmed().isEmpty() || hasLineBreak(section) ||
-        hasLineBreak(key) || section.contains(u']') || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
-        (value && hasLineBreak(*value)))
+    return writeProfileStrings(path, section, {ProfileChange{key, value}});
+}
+
+bool writeProfileStrings(const QString& path, const QString& section, const std::vector<ProfileChange>& changes) {
+    if (section.trimmed().isEmpty() || hasLineBreak(section) || section.contains(u']'))
         return false;
+    for (const ProfileChange& change : changes) {
+        const QString& key = change.key;
+        if (key.trimmed().isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
+            (change.value && hasLineBreak(*change.value)))
+            return false;
+    }
     QFile existing(path);
     if (existing.exists() && !existing.open(QIODevice::ReadOnly))
         return false;
@@ -198,9 +224,13 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
     // Bytes that do not survive decoding would be rewritten as replacement characters.
     if (!profile.isLossless())
         return false;
-    if (!profile.setValue(section.trimmed(), key.trimmed(), value))
+    bool changed = false;
+    for (const ProfileChange& change : changes)
+        changed = profile.setValue(section.trimmed(), change.key.trimmed(), change.value) || changed;
+    if (!changed)
         return true;
-    return writeFileAtomically(path, profile.toBytes());
+    const std::optional<QByteArray> bytes = profile.toReadableBytes();
+    return bytes && writeFileAtomically(path, *bytes);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -16,14 +17,20 @@ struct ProfileEntry {
 };
 std::optional<ProfileEntry> parseProfileEntry(QStringView line);
 
-// An INI file as the Windows profile routines see it: sections in square brackets, entries of a
-// key, an equals sign and a value; section and key names compare without regard to case; the first
+// An INI file as its entries are read and written: sections in square brackets, entries of a key,
+// an equals sign and a value; section and key names compare without regard to case; the first
 // section and the first entry of a name win. The text keeps its lines, comments, encoding and line
 // ends, so that writing one entry changes that entry and nothing else.
 class ProfileText {
 public:
     static ProfileText fromBytes(QByteArrayView bytes);
     QByteArray toBytes() const;
+    // The text as bytes that are read back as this very text: in its own encoding where those
+    // bytes would be taken for that encoding again, else as UTF-8. The encoding is guessed at each
+    // read, so a GB18030 file that lost its last byte sequence that is invalid UTF-8 would otherwise
+    // be read as UTF-8, and every other Chinese entry and header in it would change. No value when
+    // no encoding reads back.
+    std::optional<QByteArray> toReadableBytes() const;
 
     // The value of the entry, blanks around it removed and one pair of enclosing quotes stripped;
     // no value when the section or the entry is missing.
@@ -32,8 +39,9 @@ public:
     // The non-blank lines of the section, each trimmed, in file order; empty when it is missing.
     QStringList sectionLines(QStringView section) const;
 
-    // Sets the entry, creating the section at the end when it is missing; a missing value deletes
-    // the entry. Returns whether the text changed.
+    // Sets the first entry of the key, creating the section at the end when it is missing; a
+    // missing value deletes every entry of the key in the section, so that no older duplicate comes
+    // to light. Returns whether the text changed.
     bool setValue(const QString& section, const QString& key, const std::optional<QString>& value);
 
     // Whether the text encodes back to exactly the bytes it was read from; a file with bytes that
@@ -41,6 +49,7 @@ public:
     bool isLossless() const { return lossless_; }
 
 private:
+    QString text() const;
     void insertLine(qsizetype at, const QString& line);
     // Index of the header line of the first section of that name, or -1.
     qsizetype findSection(QStringView section) const;
@@ -60,6 +69,12 @@ private:
 std::optional<QString> readProfileString(const QString& path, const QString& section, const QString& key);
 QStringList readProfileSection(const QString& path, const QString& section);
 
+// One entry to write: a missing value deletes the key.
+struct ProfileChange {
+    QString key;
+    std::optional<QString> value;
+};
+
 // Writes or (with no value) deletes one entry, creating the file and the section when missing; the
 // file is replaced atomically. Section, key and value must not hold a line break, the key no equals
 // sign and the section no closing bracket, the key must not begin with an opening bracket: such a
@@ -67,5 +82,10 @@ QStringList readProfileSection(const QString& path, const QString& section);
 // survive being read and written back.
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const std::optional<QString>& value);
+
+// The changes of one section applied in their order (a later change of a key wins) and written
+// in one atomic replacement of the file: all of them or, when any change is refused as above or
+// the write fails, none.
+bool writeProfileStrings(const QString& path, const QString& section, const std::vector<ProfileChange>& changes);
 
 } // namespace platform

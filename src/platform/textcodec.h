@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// The encodings a text file of this program can arrive in. Files written by the Windows program
-// are in the Chinese code page; files written here are UTF-8.
+// The encodings a text file of this program can arrive in. A downloaded file, a result page or a
+// file saved by an editor on a Chinese system may be in the Chinese code page GB18030; files this
+// program creates are UTF-8.
 enum class TextEncoding { Utf8, Utf8Bom, Gb18030 };
 
 struct DecodedText {

@@ -132,18 +132,43 @@ bool readConditionFileBytes(ConditionStore& store, const QByteArray& bytes) {
     return true;
 }
 
-void LoadCondition(ConditionStore& store, const QString& path) {
+ConditionFileState LoadCondition(ConditionStore& store, const QString& path) {
     QFile file(path);
+    if (!file.exists())
+        return ConditionFileState::Missing;
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return ConditionFileState::Damaged;
     // One byte more than a good file holds, so that a longer file is seen and refused.
-    readConditionFileBytes(store, file.read(kConditionFileSize + 1));
+    return readConditionFileBytes(store, file.read(kConditionFileSize + 1)) ? ConditionFileState::Loaded
+                                                                            : ConditionFileState::Damaged;
 }
+
+namespace {
+
+// Copies a file at `path` that is not a condition file to its damaged-file path; false when such a
+// file is there and could not be kept.
+bool keepDamagedFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    ConditionStore probe;
+    return readConditionFileBytes(probe, bytes) ||
+           platform::writeFileAtomically(damagedConditionFilePath(path), bytes);
+}
+
+} // namespace
 
 bool SaveCondition(ConditionStore& store, const QString& path, bool randomSelected) {
     store.CondFileMark = 1;
     store.RandomMode = randomSelected ? -1 : 0;
-    return platform::writeFileAtomically(path, conditionFileBytes(store));
+    return keepDamagedFile(path) && platform::writeFileAtomically(path, conditionFileBytes(store));
+}
+
+QString damagedConditionFilePath(const QString& path) {
+    return path + QStringLiteral(".bad");
 }
 
 QString conditionFilePath(const QString& programFolder) {

@@ -111,12 +111,27 @@ QByteArray conditionFileBytes(const ConditionStore& store);
 // 0..20. Returns whether the bytes were taken.
 bool readConditionFileBytes(ConditionStore& store, const QByteArray& bytes);
 
+// What became of a "Condition.bin": read, missing (the first run), or there but refused.
+enum class ConditionFileState { Loaded, Missing, Damaged };
+
 // Reads "Condition.bin" at `path` into the store; a missing or refused file leaves it unchanged.
-void LoadCondition(ConditionStore& store, const QString& path);
+// A file that is there but cannot be opened counts as damaged.
+ConditionFileState LoadCondition(ConditionStore& store, const QString& path);
 
 // Sets the file mark and the mode (`randomSelected`: the random mode is selected on the page) and
-// writes the whole store to `path` atomically. Returns whether the file was written.
+// writes the whole store to `path` atomically. A file at `path` that is not a condition file holds
+// conditions the user set, so it is first kept beside it (damagedConditionFilePath); when it cannot
+// be kept, nothing is written. Returns whether the file was written.
 bool SaveCondition(ConditionStore& store, const QString& path, bool randomSelected);
+
+// Where a damaged "Condition.bin" is kept: "Condition.bin.bad" beside it.
+QString damagedConditionFilePath(const QString& path);
+
+// The warning at start-up when "Condition.bin" is refused.
+inline const QString kDamagedConditionTitle = QStringLiteral("岑舟双色球");
+inline const QString kDamagedConditionText =
+    QStringLiteral("缩水条件文件 Condition.bin 已损坏，未能读取，本次使用默认缩水条件。"
+                   "损坏的文件将保留为 Condition.bin.bad。");
 
 // The path of "Condition.bin" under the program folder.
 QString conditionFilePath(const QString& programFolder);

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/onlineupdate.h"
+#include "platform/atomicfile.h"
 #include "platform/http.h"
 #include "platform/messages.h"
 #include "support/fixtures.h"
@@ -67,6 +68,20 @@ TEST(Scrapers, WriteEveryMatchInPageOrder) {
     EXPECT_EQ(ini.ReadString("History", "2012044"), QStringLiteral("01051220273309"));
 }
 
+// A page is written in one atomic write: when it fails, no draw of the page is written.
+TEST(Scrapers, APageIsWrittenWholeOrNotAtAll) {
+    fixtures::HttpServer server;
+    server.serve("one", firstSourcePage("12042", kDraw) + firstSourcePage("12043", {"2", "3", "4", "5", "6", "7", "8"}));
+    Online o(server.address("one"), QString(), QString());
+    {
+        platform::AtomicWriteFailure failure;
+        EXPECT_EQ(o.online.FetchDrawsSource1(), 0);
+    }
+    EXPECT_EQ(o.number(), kLocalHistory);
+    EXPECT_EQ(o.online.FetchDrawsSource1(), 1);
+    EXPECT_EQ(o.number(), kLocalHistory + "2012042=01051220273309\r\n2012043=02030405060708\r\n");
+}
+
 TEST(Scrapers, FailedSourcesWriteNothing) {
     fixtures::HttpServer server;
     server.serve("error", firstSourcePage("12042", kDraw), 500);
@@ -96,7 +111,8 @@ TEST(Downloads, ReplaceOnlyWithPlausibleFilesAndNeverHalfWritten) {
         {"errorPage", "<html><body>Error 500</body></html>", 200, false},
         {"notFound", newer, 404, false},
         {"truncated", newer.left(newer.size() - 7), 200, false},
-        {"olderButValid", "[History]\r\n2012040=01020304050607\r\n", 200, true},
+        {"olderButValid", "[History]\r\n2012040=01020304050607\r\n", 200, false},
+        {"correctsADraw", "[History]\r\n2012040=01020304050607\r\n2012041=02030405060709\r\n", 200, true},
     };
     for (const Case& c : cases) {
         server.serve(QStringLiteral("%1/download/Number.ini").arg(c.name), c.history, c.status);
@@ -177,6 +193,77 @@ TEST(UpdateCommand, FetchesBothFilesAndShowsTheDownloadedMessage) {
     EXPECT_TRUE(u.server.requestedPaths().contains(QStringLiteral("folder/download/Number.ini")));
     EXPECT_EQ(u.window->statusPanelText(2), QStringLiteral("来自服务器"));
     EXPECT_EQ(u.dir.read("Resources/Number.ini"), kLocalHistory) << "the missing history changed nothing";
+}
+
+// An older download is a failed one: the local draws stay and the scrapers still add the newest.
+TEST(UpdateCommand, AnOlderDownloadKeepsTheHistoryAndTheScrapersStillRun) {
+    UpdateCommand u;
+    u.server.serve("folder/download/Number.ini", "[History]\r\n2012040=01020304050607\r\n");
+    u.server.serve("folder/download/Setting.ini", "[Setting]\r\nmsg=downloaded\r\n");
+    u.server.serve("one", firstSourcePage("12042", kDraw));
+    const QByteArray scraped = kLocalHistory + "2012042=01051220273309\r\n";
+    u.start(u.server.address("one"), QString());
+    EXPECT_EQ(u.dir.read("Resources/Number.ini"), scraped) << "at start-up";
+    EXPECT_EQ(u.window->state().history.HistoryCount, 3);
+    u.window->runOnlineUpdate();
+    EXPECT_EQ(u.dir.read("Resources/Number.ini"), scraped) << "by the update command";
+    EXPECT_EQ(u.window->state().history.HistoryQiHao, QStringList({"2012040", "2012041", "2012042"}));
+}
+
+// The update's steps and status texts, in order, for each answer of the two sources.
+TEST(UpdateRun, AnnouncesEachStepThenReloadsAndRefreshes) {
+    struct Sources : NoOnlineUpdate {
+        int first = 0;
+        int second = 0;
+        QStringList* log = nullptr;
+        void downloadBoth() override { log->append("downloadBoth"); }
+        int FetchDrawsSource1() override {
+            log->append("source1");
+            return first;
+        }
+        int FetchDrawsSource2() override {
+            log->append("source2");
+            return second;
+        }
+    };
+    const QString hint = QStringLiteral("看不懂图表？请按F1键了解详情。");
+    const QString downloading = QStringLiteral("正在从服务器下载历史数据，请稍候...");
+    const QString updating = QStringLiteral("正在从互联网站点更新数据，请稍候...");
+    const QString retrying = QStringLiteral("更新失败，正在从其它站点更新数据，请稍候...");
+    struct Case {
+        const char* name;
+        int first;
+        int second;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"first", 1, 0, {downloading, "downloadBoth", updating, "source1", hint, "refresh"}},
+        {"second", 0, 1, {downloading, "downloadBoth", updating, "source1", retrying, "source2", hint, "refresh"}},
+        {"neither",
+         0,
+         0,
+         {downloading, "downloadBoth", updating, "source1", retrying, "source2",
+          QStringLiteral("更新失败，请连接网络后重试，或手动更新数据。"), "refresh"}},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempFolder dir;
+        AppState state;
+        state.NumberIni.SpecifyIni(dir.write("Resources/Number.ini", kLocalHistory));
+        QStringList log;
+        Sources sources;
+        sources.first = c.first;
+        sources.second = c.second;
+        sources.log = &log;
+        int drawsAtRefresh = -1;
+        updateDataOnline(
+            sources, state, [&](const QString& text) { log.append(text); },
+            [&] {
+                log.append("refresh");
+                drawsAtRefresh = state.history.HistoryCount;
+            });
+        EXPECT_EQ(log, c.log) << c.name;
+        EXPECT_EQ(drawsAtRefresh, 2) << c.name << ": the history is loaded before the redraw";
+    }
 }
 
 // A body cut off before its announced length is no response, whatever status came first.

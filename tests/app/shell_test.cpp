@@ -180,6 +180,43 @@ TEST(ShutDown, ASaveThatFailsIsReported) {
     EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("未能保存")));
 }
 
+// A refused "Condition.bin" is reported once at start-up and kept as "Condition.bin.bad" before the
+// save at close replaces it; a missing one is a first run.
+TEST(ShutDown, ADamagedConditionFileIsReportedAndKeptBeside) {
+    ConditionStore set;
+    set.RongCuoNum = 6;
+    const QByteArray good = conditionFileBytes(set);
+    QByteArray noMark = good;
+    noMark[0] = 0;
+    const std::pair<const char*, std::optional<QByteArray>> cases[] = {
+        {"3290Bytes", good.left(3290)}, {"3292Bytes", good + '\0'}, {"noMark", noMark}, {"missing", std::nullopt}};
+    for (const auto& [name, bytes] : cases) {
+        ProgramFolder folder;
+        const QString path = conditionFilePath(folder.path());
+        if (bytes)
+            folder.dir.write("Resources/Condition.bin", *bytes);
+        platform::ScriptedMessages script;
+        std::vector<std::string> calls;
+        auto window = startedWindow(folder, &calls, 1);
+        if (bytes) {
+            ASSERT_EQ(script.shown().size(), 1u) << name;
+            EXPECT_EQ(script.shown()[0].title, QStringLiteral("岑舟双色球"));
+            EXPECT_EQ(script.shown()[0].icon, platform::MessageIcon::Warning);
+            EXPECT_EQ(script.shown()[0].buttons, platform::MessageButtons::Ok);
+            EXPECT_TRUE(script.shown()[0].text.contains(QStringLiteral("Condition.bin.bad")));
+            EXPECT_EQ(folder.dir.read("Resources/Condition.bin"), *bytes) << name << ": untouched while running";
+        } else {
+            EXPECT_TRUE(script.shown().empty()) << name;
+        }
+        window->close();
+        EXPECT_EQ(script.shown().size(), bytes ? 1u : 0u) << name << ": reported once";
+        EXPECT_EQ(QFile::exists(damagedConditionFilePath(path)), bytes.has_value()) << name;
+        EXPECT_EQ(folder.dir.read("Resources/Condition.bin.bad"), bytes.value_or(QByteArray())) << name;
+        ConditionStore loaded;
+        EXPECT_EQ(LoadCondition(loaded, path), ConditionFileState::Loaded) << name;
+    }
+}
+
 TEST(MainWindowEvents, ActivationClosesTheHelpWindow) {
     ProgramFolder folder;
     platform::ScriptedMessages script;

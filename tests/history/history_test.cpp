@@ -70,13 +70,21 @@ TEST(LoadHistory, RealHistoryLoadsCompletely) {
     expectNoZeroRowAndGuard(loaded.store);
 }
 
-TEST(LoadHistory, OrderOfEntriesDoesNotMatter) {
+// Lines in any order and the reds of each line in any order load as the clean history does.
+TEST(LoadHistory, OrderOfEntriesAndOfRedsDoesNotMatter) {
     QFile file(fixtures::shippedPath("Resources/Number.ini"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
     lines.removeFirst(); // [History]
     std::mt19937 random(42);
     std::shuffle(lines.begin(), lines.end(), random);
+    for (QString& line : lines) {
+        QStringList reds;
+        for (int slot = 0; slot < 6; ++slot)
+            reds.append(line.mid(8 + 2 * slot, 2));
+        std::shuffle(reds.begin(), reds.end(), random);
+        line = line.left(8) + reds.join(QString()) + line.right(2);
+    }
     const Loaded shuffled = loadText(historyText(lines));
     const Loaded sorted = loadFile(fixtures::shippedPath("Resources/Number.ini"));
     EXPECT_TRUE(shuffled.messages.empty());
@@ -117,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedLine,
                                          DamagedCase{"red34", "2010001=01020304053407"},
                                          DamagedCase{"red00", "2010001=00020304050607"},
                                          DamagedCase{"blue17", "2010001=01020304050617"},
+                                         DamagedCase{"repeatedRed", "2010001=01010203040506"},
+                                         DamagedCase{"oneRedSixTimes", "2010001=01010101010101"},
                                          DamagedCase{"emptyValue", "2010001="}),
                          [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
@@ -128,11 +138,33 @@ TEST(LoadHistory, VeryLongLineIsSkipped) {
     EXPECT_EQ(loaded.store.HistoryCount, 3);
 }
 
-TEST(LoadHistory, DuplicateKeyKeepsTheFirstValue) {
-    const Loaded loaded =
-        loadText(historyText({"2003001=10111213262811", "2003001=01020304050607", "2003002=04091920212612"}));
-    ASSERT_EQ(loaded.store.HistoryCount, 2);
-    EXPECT_EQ(loaded.store.HistoryHao[0], (DrawRow{10, 11, 12, 13, 26, 28, 11}));
+// A key is decided by its first line, as a look-up finds it; any later line of it is a bad line.
+TEST(LoadHistory, DuplicateKeyIsDecidedByItsFirstLine) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QStringList drawNumbers;
+        DrawRow first;
+    };
+    const Case cases[] = {
+        {"firstValid",
+         {"2003001=10111213262811", "2003001=01020304050607", "2003002=04091920212612"},
+         {"2003001", "2003002"},
+         {10, 11, 12, 13, 26, 28, 11}},
+        {"firstInvalid",
+         {"2003001=10101213262811", "2003001=01020304050607", "2003002=04091920212612"},
+         {"2003002"},
+         {4, 9, 19, 20, 21, 26, 12}},
+        {"firstEmpty", {" 2003001 =", "2003001=01020304050607", "2003002=04091920212612"}, {"2003002"},
+         {4, 9, 19, 20, 21, 26, 12}},
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = loadText(historyText(c.lines));
+        expectWarnedOnce(loaded);
+        EXPECT_EQ(loaded.store.HistoryQiHao, c.drawNumbers) << c.name;
+        ASSERT_GT(loaded.store.HistoryCount, 0) << c.name;
+        EXPECT_EQ(loaded.store.HistoryHao[0], c.first) << c.name;
+    }
 }
 
 TEST(LoadHistory, GapsInTheNumberingLoadEveryDrawWithoutWarning) {
@@ -156,21 +188,32 @@ TEST(LoadHistory, EntriesReadAsTheirKeysWouldBeLookedUp) {
     EXPECT_EQ(loaded.store.HistoryQiHao[1], QStringLiteral("2003002"));
 }
 
-TEST(LoadHistory, RedsAreStoredInTheListedOrder) {
+TEST(LoadHistory, RedsAreStoredAscending) {
     const Loaded loaded = loadText(historyText({"2003001=33010203040516"}));
-    EXPECT_EQ(loaded.store.HistoryHao[0], (DrawRow{33, 1, 2, 3, 4, 5, 16}));
+    EXPECT_TRUE(loaded.messages.empty());
+    EXPECT_EQ(loaded.store.HistoryHao[0], (DrawRow{1, 2, 3, 4, 5, 33, 16}));
 }
 
-TEST(LoadHistory, EmptyOrMissingFileGivesOnlyTheGuardRowAndNoMessage) {
+// A missing or blank file is a history not yet fetched; a file with content but no draw is damaged.
+TEST(LoadHistory, AFileWithoutDrawsGivesOnlyTheGuardRowAndWarnsWhenItHoldsAnything) {
     fixtures::TempFolder dir;
-    for (const QString& path : {dir.path("missing.ini"), dir.write("empty.ini", ""),
-                                dir.write("nosection.ini", "[Setting]\r\nmsg=x\r\n"),
-                                dir.write("emptysection.ini", "[History]\r\n\r\n")}) {
+    const std::pair<QString, bool> cases[] = {
+        {dir.path("missing.ini"), false},
+        {dir.write("empty.ini", ""), false},
+        {dir.write("blank.ini", " \r\n\r\n"), false},
+        {dir.write("nosection.ini", "[Setting]\r\nmsg=x\r\n"), true},
+        {dir.write("emptysection.ini", "[History]\r\n\r\n"), true},
+        {dir.write("onlyBadLines.ini", "[History]\r\n2003001=01010101010101\r\n"), true},
+    };
+    for (const auto& [path, warned] : cases) {
         const Loaded loaded = loadFile(path);
         EXPECT_EQ(loaded.store.HistoryCount, 0) << path.toStdString();
         EXPECT_EQ(loaded.store.HistoryHao, std::vector<DrawRow>{kGuardRow});
         EXPECT_TRUE(loaded.store.HistoryQiHao.isEmpty());
-        EXPECT_TRUE(loaded.messages.empty());
+        if (warned)
+            expectWarnedOnce(loaded);
+        else
+            EXPECT_TRUE(loaded.messages.empty()) << path.toStdString();
     }
 }
 
@@ -195,7 +238,7 @@ TEST(LoadHistory, DamagedFilesNeverCrash) {
         {"truncatedMidLine", real.left(real.size() - 5), 3530, true},
         {"lfLineEnds", QByteArray(real).replace("\r\n", "\n"), 3531, false},
         {"utf8Bom", "\xEF\xBB\xBF" + real, 3531, false},
-        {"noSectionHeader", real.mid(real.indexOf('\n') + 1), 0, false},
+        {"noSectionHeader", real.mid(real.indexOf('\n') + 1), 0, true},
         {"chineseStrayLine",
          "[History]\r\n" + QStringLiteral("备注").toUtf8() + "\r\n2003001=10111213262811\r\n", 1, true},
     };

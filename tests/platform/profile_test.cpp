@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\na=1\r\nk=v\r\n\r\n[T]\r\nb=2\r\n"},
         WriteCase{"newSectionAtTheEnd", "[S]\na=1\n", "T", "k", "v", "[S]\na=1\n[T]\nk=v\n"},
         WriteCase{"nullDeletes", "[S]\r\na=1\r\nk=v\r\n", "S", "k", std::nullopt, "[S]\r\na=1\r\n"},
+        WriteCase{"nullDeletesEveryDuplicateOfTheSection", "[S]\r\nk=1\r\na=1\r\n K =2\r\n[T]\r\nk=3\r\n", "S",
+                  "k", std::nullopt, "[S]\r\na=1\r\n[T]\r\nk=3\r\n"},
         WriteCase{"nullOfMissingKeyChangesNothing", "[S]\r\na=1\r\n", "S", "k", std::nullopt,
                   "[S]\r\na=1\r\n"},
         WriteCase{"emptyTextWritesTheKey", "[S]\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
@@ -123,6 +125,67 @@ TEST(ProfileFile, Gb18030FileIsWrittenBackInGb18030) {
     ASSERT_TRUE(platform::writeProfileString(path, "Setting", "qq", QStringLiteral("二")));
     const QString expected = QStringLiteral("[Setting]\r\nmsg=看不懂图表\r\nqq=二\r\n");
     EXPECT_EQ(dir.read("gbk.ini"), platform::encodeText(expected, platform::TextEncoding::Gb18030));
+}
+
+// A GB18030 file is told from UTF-8 only by its bytes that are invalid UTF-8. "模" is C4 A3 in
+// GB18030, which is valid UTF-8 ("ģ"); "看" (BF B4) is not. A write that takes away the last "看"
+// must still leave every other entry and header reading as before.
+TEST(ProfileFile, AWriteNeverChangesHowTheRestOfTheFileReads) {
+    using platform::TextEncoding;
+    ASSERT_EQ(platform::decodeText(platform::encodeText(QStringLiteral("模"), TextEncoding::Gb18030)).encoding,
+              TextEncoding::Utf8)
+        << "the fixture needs a character whose GB18030 bytes are valid UTF-8";
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        std::optional<const char*> value;
+        const char* after; // the text the file reads as afterwards
+    };
+    const Case cases[] = {
+        {"replaceTheOnlyLineThatIsNotUtf8", "S", "note", "x", "[模]\r\nk=1\r\n[S]\r\nmsg=模\r\nnote=x\r\n"},
+        {"deleteTheOnlyLineThatIsNotUtf8", "S", "note", std::nullopt, "[模]\r\nk=1\r\n[S]\r\nmsg=模\r\n"},
+        {"replaceWithTextThatIsNotUtf8", "S", "note", "看一看",
+         "[模]\r\nk=1\r\n[S]\r\nmsg=模\r\nnote=看一看\r\n"},
+        {"newEntryInTheChineseSection", "模", "k2", "2", "[模]\r\nk=1\r\nk2=2\r\n[S]\r\nmsg=模\r\nnote=看\r\n"},
+    };
+    const QString before = QStringLiteral("[模]\r\nk=1\r\n[S]\r\nmsg=模\r\nnote=看\r\n");
+    for (const Case& c : cases) {
+        fixtures::TempFolder dir;
+        const QString path = dir.write("gbk.ini", platform::encodeText(before, TextEncoding::Gb18030));
+        std::optional<QString> value;
+        if (c.value)
+            value = QString::fromUtf8(*c.value);
+        const QString section = QString::fromUtf8(c.section);
+        const QString key = QString::fromUtf8(c.key);
+        ASSERT_TRUE(platform::writeProfileString(path, section, key, value)) << c.name;
+        EXPECT_EQ(platform::readProfileString(path, section, key), value) << c.name;
+        EXPECT_EQ(platform::readProfileString(path, "S", "msg"), QStringLiteral("模")) << c.name;
+        EXPECT_EQ(platform::readProfileString(path, "模", "k"), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(platform::decodeText(dir.read("gbk.ini")).text, QString::fromUtf8(c.after)) << c.name;
+    }
+}
+
+TEST(ProfileFile, ABatchIsWrittenInOrderInOneWrite) {
+    fixtures::TempFolder dir;
+    const QByteArray before = ";kept\r\n[H]\r\n2003001=1\r\n\r\n[T]\r\nx=1";
+    const QString path = dir.write("h.ini", before);
+    const std::vector<platform::ProfileChange> changes = {
+        {"2003002", QStringLiteral("2")}, {"2003001", QStringLiteral("9")},
+        {"2003003", QStringLiteral("3")}, {"2003002", QStringLiteral("22")}, // the later one wins
+        {"2003003", std::nullopt}};
+    ASSERT_TRUE(platform::writeProfileStrings(path, "h", changes));
+    EXPECT_EQ(dir.read("h.ini"), QByteArray(";kept\r\n[H]\r\n2003001=9\r\n2003002=22\r\n\r\n[T]\r\nx=1"));
+
+    // One refused change or a failed write leaves the whole file as it was.
+    const QByteArray written = dir.read("h.ini");
+    EXPECT_FALSE(platform::writeProfileStrings(path, "H", {{"2003004", QStringLiteral("4")}, {"a=b", QStringLiteral("5")}}));
+    {
+        platform::AtomicWriteFailure failure;
+        EXPECT_FALSE(platform::writeProfileStrings(
+            path, "H", {{"2003004", QStringLiteral("4")}, {"2003005", QStringLiteral("5")}}));
+    }
+    EXPECT_EQ(dir.read("h.ini"), written);
 }
 
 TEST(ProfileFile, WritesThatWouldBreakTheFileFail) {

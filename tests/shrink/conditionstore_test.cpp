@@ -132,12 +132,42 @@ TEST(ConditionFile, DamagedFilesAreRefusedAndLeaveTheStore) {
         ConditionStore store = randomStore(4);
         const ConditionStore before = store;
         EXPECT_FALSE(readConditionFileBytes(store, bytes)) << name;
-        LoadCondition(store, dir.write("Condition.bin", bytes));
+        EXPECT_EQ(LoadCondition(store, dir.write("Condition.bin", bytes)), ConditionFileState::Damaged) << name;
         EXPECT_EQ(store, before) << name;
     }
     ConditionStore store;
-    LoadCondition(store, dir.path("missing.bin"));
+    EXPECT_EQ(LoadCondition(store, dir.path("missing.bin")), ConditionFileState::Missing);
     EXPECT_EQ(store, ConditionStore());
+    EXPECT_EQ(LoadCondition(store, dir.write("Condition.bin", good)), ConditionFileState::Loaded);
+}
+
+// A file that is not a condition file may hold what the user set: saving keeps it beside first.
+TEST(ConditionFile, SavingOverADamagedFileKeepsItBeside) {
+    const QByteArray good = conditionFileBytes(randomStore(10));
+    QByteArray noMark = good;
+    noMark[0] = 0;
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"3290Bytes", good.left(kConditionFileSize - 1)}, {"3292Bytes", good + '\x01'}, {"noMark", noMark}};
+    const ConditionStore store = randomStore(11);
+    for (const auto& [name, bytes] : damaged) {
+        fixtures::TempFolder dir;
+        const QString path = dir.write("Condition.bin", bytes);
+        {
+            platform::AtomicWriteFailure failure;
+            ConditionStore saved = store;
+            EXPECT_FALSE(SaveCondition(saved, path, false)) << name << ": the copy failed, so nothing is written";
+        }
+        EXPECT_EQ(dir.read("Condition.bin"), bytes) << name;
+        ConditionStore saved = store;
+        ASSERT_TRUE(SaveCondition(saved, path, false)) << name;
+        EXPECT_EQ(dir.read("Condition.bin.bad"), bytes) << name;
+        EXPECT_EQ(dir.read("Condition.bin"), conditionFileBytes(saved)) << name;
+    }
+    fixtures::TempFolder dir;
+    const QString path = dir.write("Condition.bin", good);
+    ConditionStore saved = store;
+    ASSERT_TRUE(SaveCondition(saved, path, false));
+    EXPECT_FALSE(QFile::exists(damagedConditionFilePath(path))) << "a good file is simply replaced";
 }
 
 TEST(ConditionFile, ToleranceIsClampedTo20) {
