@@ -1,7 +1,11 @@
 #include "app/families.h"
 
 #include "charts/distribution/distribution.h"
+#include "charts/remainder/remainder.h"
+#include "charts/zone/zonecount.h"
 
 void plugChartFamilies(FamilyRegistry& registry) {
     registerDistributionFamilies(registry);
+    registerRemainderFamilies(registry);
+    registerZoneCountFamily(registry);
 }

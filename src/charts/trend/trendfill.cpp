@@ -134,7 +134,7 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
     for (int d = 0; d < n; ++d) {
         const int row = r + d;
         grid.setCellText(row, 0, history.HistoryQiHao.value(d));
-        grid.setCellText(row, 1, numberText(history.HistoryHao[std::size_t(d)]));
+        grid.setCellText(row, 1, numberText(history.HistoryHao.at(std::size_t(d))));
         marks.setRow(row);
         if (chart.marks)
             chart.marks(history, d, marks);
