@@ -2,6 +2,7 @@
 #include "history/style.h"
 #include "platform/chartgrid.h"
 #include "platform/pictures.h"
+#include "chartfill.h"
 #include "shipped.h"
 
 #include <QImage>
@@ -10,12 +11,11 @@
 
 namespace {
 
+// Black on white with grid lines and omission counts.
 StyleSettings trendStyle() {
     StyleSettings s;
-    s.ZstFontColor = 0x000000;
     s.ZstBackColor = 0xFFFFFF;
-    s.ZstGridLine = true;
-    s.ZstMissVal = true;
+    s.ZstGridLine = s.ZstMissVal = true;
     return s;
 }
 
@@ -29,14 +29,7 @@ ChartLayout fillTab(platform::ChartGrid& grid, int tab, const StyleSettings& sty
 void BM_FillPositional(benchmark::State& state) {
     const int tab = int(state.range(0));
     const StyleSettings style = trendStyle();
-    platform::ChartGrid grid;
-    grid.resize(1899, 880);
-    for (auto _ : state) {
-        grid.ClearGrid();
-        grid.setRowCount(0);
-        grid.setColumnCount(0);
-        benchmark::DoNotOptimize(fillTab(grid, tab, style));
-    }
+    benchChartFill(state, [&](platform::ChartGrid& grid) { return fillTab(grid, tab, style); });
 }
 
 // A full-screen viewport of red position 1 scrolled to the newest draws, as the fill leaves it.
