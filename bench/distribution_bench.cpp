@@ -18,10 +18,9 @@ StyleSettings distributionStyle() {
 }
 
 void fill(benchmark::State& state, const DistributionLayout& layout) {
-    const HistoryStore& history = shippedHistory();
     const StyleSettings style = distributionStyle();
     fillEmptiedGrid(state, [&](platform::ChartGrid& grid) {
-        return FillDistributionChart(grid, layout, history, style);
+        return FillDistributionChart(grid, layout, shippedHistory(), style);
     });
 }
 

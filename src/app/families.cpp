@@ -1,6 +1,7 @@
 #include "app/families.h"
 
 #include "charts/distribution/distribution.h"
+#include "charts/positional/positional.h"
 #include "charts/remainder/remainder.h"
 #include "charts/zone/zonecount.h"
 
@@ -8,4 +9,5 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerDistributionFamilies(registry);
     registerRemainderFamilies(registry);
     registerZoneCountFamily(registry);
+    registerPositionalFamily(registry);
 }

@@ -53,12 +53,21 @@ void writePreselectionLabels(platform::ChartGrid& grid, int firstRow) {
 
 void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, const std::vector<int>& columns,
                          std::optional<int> fontSize) {
-    // Most cells of a chart hold a count; each distinct count is made into a text once.
+    // Most cells of a chart hold a count; each distinct count is made into a text once, and the grey
+    // and the size go over each run of unmarked cells at once.
     std::vector<QString> texts(std::size_t(std::max(0, lastRow - firstRow + 2)));
     for (const int c : columns) {
         int counter = 0;
+        auto formatRun = [&](int end) {
+            if (counter == 0)
+                return;
+            grid.setCellProperty(CellSetting::CellForeColor, end - counter + 1, c, end, c, kGrey);
+            if (fontSize)
+                grid.setCellProperty(CellSetting::CellFontSize, end - counter + 1, c, end, c, *fontSize);
+        };
         for (int r = firstRow; r <= lastRow; ++r) {
             if (grid.CellPicture(r, c)) {
+                formatRun(r - 1);
                 counter = 0;
                 continue;
             }
@@ -66,11 +75,9 @@ void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, c
             QString& text = texts[std::size_t(counter)];
             if (text.isEmpty())
                 text = QString::number(counter);
-            grid.setCellProperty(CellSetting::CellForeColor, r, c, r, c, kGrey);
-            if (fontSize)
-                grid.setCellProperty(CellSetting::CellFontSize, r, c, r, c, *fontSize);
             grid.setCellText(r, c, text);
         }
+        formatRun(lastRow);
     }
 }
 

@@ -468,6 +468,79 @@ TEST(DistributionFamilies, EveryTabFillsItsOwnGridOnce) {
     EXPECT_TRUE(area.layout(1).blocks.empty());
 }
 
+// The positional family of button 6: each tab's chart in its own grid, filled once, refilled only
+// when shown after the grids were cleared.
+TEST(PositionalFamily, TabsFillOnceAndRefreshRefillsTheShownTab) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    area.ButtonClick(6);
+    QTabWidget* tabs = area.tabControl(6);
+    EXPECT_EQ(tabs->objectName(), QStringLiteral("ChangguiZbt"));
+    EXPECT_EQ(area.SSGrid(1).ColumnCount(), 140);
+    EXPECT_EQ(area.SSGrid(1).CellText(0, 2), QStringLiteral("第一位走势图"));
+
+    tabs->setCurrentIndex(2);
+    platform::ChartGrid& third = area.SSGrid(3);
+    EXPECT_EQ(third.CellText(0, 2), QStringLiteral("第三位走势图"));
+    EXPECT_EQ(third.geometry(),
+              QRect(10, 97, ChartArea::screenSize().width() - 21, ChartArea::screenSize().height() - 200));
+    // A guess in the first preselection row (three draws: row 5) stays while the tabs switch.
+    third.setCellText(5, 10, QStringLiteral("guess"));
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(third.isHidden());
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(third.CellText(5, 10), QStringLiteral("guess")) << "shown again without a refill";
+    EXPECT_FALSE(third.isHidden());
+
+    tabs->setCurrentIndex(6);
+    EXPECT_EQ(area.SSGrid(7).ColumnCount(), 116);
+    ASSERT_EQ(area.layout(7).blocks.size(), 12u);
+    EXPECT_EQ(area.layout(7).blocks[10].first, 74);
+    EXPECT_EQ(area.layout(7).blocks[10].last, 104);
+    tabs->setCurrentIndex(2);
+
+    area.RefreshCharts();
+    EXPECT_EQ(third.CellText(5, 10), QString()) << "the shown tab is filled anew";
+    EXPECT_EQ(third.ColumnCount(), 140);
+    EXPECT_FALSE(third.isHidden());
+    EXPECT_EQ(area.layout(3).blocks.size(), 12u);
+    for (int g : {1, 7})
+        EXPECT_EQ(area.SSGrid(g).RowCount(), 0) << "grid " << g << " waits for its tab";
+}
+
+TEST(PositionalFamily, EmptyAndDamagedHistories) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    window->state().history = HistoryStore{};
+    area.ButtonClick(6);
+    EXPECT_FALSE(area.SSGrid(1).isHidden()) << "no draw: the empty grid is shown";
+    EXPECT_EQ(area.SSGrid(1).RowCount(), 0);
+
+    // Reds out of order: position 1 holds 30 and moves by 29, the blue is 0; no mark leaves its block.
+    window->state().history = fixtures::storeOf({{1, 2, 3, 4, 5, 6, 16}, {30, 2, 3, 4, 5, 6, 0}});
+    for (int tab : {0, 6}) {
+        area.RefreshCharts();
+        area.tabControl(6)->setCurrentIndex(tab);
+        const platform::ChartGrid& grid = area.SSGrid(tab + 1);
+        const ChartLayout& layout = area.layout(tab + 1);
+        ASSERT_EQ(layout.blocks.size(), 12u) << tab;
+        EXPECT_GE(grid.RowCount(), 2 + 5 + 2);
+        int marks = 0;
+        for (int c = 0; c < grid.ColumnCount(); ++c) {
+            if (grid.CellPicture(3, c)) {
+                ++marks;
+                EXPECT_NE(layout.blockContaining(c), nullptr) << tab << ": column " << c;
+            }
+        }
+        EXPECT_EQ(marks, 10) << "the value and the amplitude have no column";
+        EXPECT_EQ(grid.RedrawMode(), 2);
+    }
+}
+
 TEST(ChartAreaCaptions, ToolbarAndTabs) {
     ProgramFolder folder;
     platform::ScriptedMessages script;

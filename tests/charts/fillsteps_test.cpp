@@ -64,7 +64,12 @@ TEST(FillSteps, OmissionCountsRunFromTheLastMarkDown) {
         EXPECT_EQ(g.grid.CellText(r, 4), QString());
         EXPECT_EQ(g.grid.CellProperty(CellSetting::CellFontSize, r, 3), 9);
     }
-    EXPECT_EQ(g.grid.CellProperty(CellSetting::CellForeColor, 6, 2), 0xC0C0C0);
+    // Grey and size reach every count, above the mark as below it, and never the mark.
+    for (int r : {2, 3, 4, 6}) {
+        EXPECT_EQ(g.grid.CellProperty(CellSetting::CellForeColor, r, 2), 0xC0C0C0) << r;
+        EXPECT_EQ(g.grid.CellProperty(CellSetting::CellFontSize, r, 2), 9) << r;
+    }
+    EXPECT_EQ(g.grid.CellProperty(CellSetting::CellForeColor, 5, 2), 0) << "the mark keeps its look";
     EXPECT_EQ(g.grid.CellProperty(CellSetting::CellFontSize, 5, 2), 0) << "the mark keeps its look";
     EXPECT_EQ(g.grid.CellText(7, 2), QString()) << "rows below the walk stay empty";
 }

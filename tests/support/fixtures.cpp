@@ -31,6 +31,10 @@ QString fixturePath(const QString& name) {
 }
 
 HistoryStore storeOf(std::initializer_list<DrawRow> draws) {
+    return storeOf(std::vector<DrawRow>(draws));
+}
+
+HistoryStore storeOf(const std::vector<DrawRow>& draws) {
     HistoryStore store;
     store.HistoryHao.assign(draws.begin(), draws.end());
     store.HistoryHao.push_back(kGuardRow);

@@ -28,6 +28,7 @@ QString fixturePath(const QString& name);
 
 // A store of the given draws, oldest first, each seven numbers (six reds and the blue).
 HistoryStore storeOf(std::initializer_list<DrawRow> draws);
+HistoryStore storeOf(const std::vector<DrawRow>& draws);
 
 // The draws of the independent CSV copy of the history: draw numbers and rows, oldest first.
 struct CsvHistory {
