@@ -3,11 +3,20 @@
 #include "platform/chartgrid.h"
 #include "platform/pictureid.h"
 
+#include <QTest>
 #include <QTextStream>
 
 void offscreenUnlessTold() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void clickCell(platform::ChartGrid& grid, int row, int column) {
+    using platform::CellSetting;
+    const auto pixels = [&](CellSetting s) { return int(grid.CellProperty(s, row, column)) / platform::kTwipsPerPixel; };
+    const QPoint centre(pixels(CellSetting::CellLeft) + pixels(CellSetting::CellWidth) / 2,
+                        pixels(CellSetting::CellTop) + pixels(CellSetting::CellHeight) / 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
 }
 
 void printGrid(QTextStream& out, const platform::ChartGrid& grid) {

@@ -11,6 +11,9 @@ class ChartGrid;
 // application object is made.
 void offscreenUnlessTold();
 
+// Clicks the middle of a cell of a shown grid with the left mouse button, as a user would.
+void clickCell(platform::ChartGrid& grid, int row, int column);
+
 // Prints a grid: a first line with RowCount, ColumnCount, FixedRowCount,
 // FixedColumnCount and TopVisibleRow, then one line per cell that has any content or format: row,
 // column, text, picture name, back colour, fore colour, bold; fields separated by tabs.

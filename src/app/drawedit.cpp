@@ -34,17 +34,11 @@ int fail(const QString& message) {
     return 2;
 }
 
-// Clicks the cell of ball n in a pick grid, as a user would.
+// Clicks the cell of ball n in a pick grid; false for a number the grid does not hold.
 bool clickBall(platform::BallPickGrid& grid, int n) {
     if (n < 1 || n > grid.ballCount())
         return false;
-    const int row = (n - 1) / platform::BallPickGrid::kColumns;
-    const int column = (n - 1) % platform::BallPickGrid::kColumns;
-    using platform::CellSetting;
-    const auto px = [&](CellSetting s) { return int(grid.CellProperty(s, row, column)) / 15; };
-    const QPoint centre(px(CellSetting::CellLeft) + px(CellSetting::CellWidth) / 2,
-                        px(CellSetting::CellTop) + px(CellSetting::CellHeight) / 2);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+    clickCell(grid, (n - 1) / platform::BallPickGrid::kColumns, (n - 1) % platform::BallPickGrid::kColumns);
     return true;
 }
 
