@@ -398,7 +398,7 @@ std::optional<QString> helpText(int button, int tab, int subTab) {
     const HelpFamily& family = helpTable()[std::size_t(button)];
     if (!family.readsTab)
         return family.tabs.front();
-    if (tab == family.nestedTab)
+    if (family.nestedTab >= 0 && tab == family.nestedTab)
         return textAt(family.nested, subTab);
     return textAt(family.tabs, tab);
 }

@@ -1,7 +1,7 @@
 #include "help/openhelp.h"
 
 #include <QPlainTextEdit>
-#include <QScrollBar>
+#include <algorithm>
 
 OpenHelp::OpenHelp(const help::HelpSelection& selection, const QRect& mainFrame)
     : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
