@@ -3,6 +3,7 @@
 // worked out by hand.
 //
 //   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--layout]
+//   griddump [--history FILE] --help-window --button K [--tab T] [--subtab S]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
 // then one line per cell that has any content or format: row, column, text, picture name, back
@@ -13,12 +14,19 @@
 // of its columns separated by blanks, the picture of its marks, and the mark texts separated by
 // blanks when it has its own; then "oneBluePerRow" when the chart keeps one blue guess per row, and
 // "panel" with first row, first column, rows and columns when it has a preselection panel.
+//
+// With --help-window it presses toolbar button K (1..14), chooses tab T of the family's tab control
+// and, on the third tab of button 13, tab S of the nested ShengKe, runs the F1 command and prints only
+// the help window's text as UTF-8, its CR LF line ends kept; nothing when the window shows none.
 
 #include "app/chartarea.h"
+#include "app/devtools.h"
 #include "app/mainwindow.h"
+#include "help/openhelp.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -79,11 +87,46 @@ int fail(const QString& message) {
     return 2;
 }
 
+// Makes `tab` the current tab of button k's tab control without showing it; false when it has none.
+bool chooseTab(ChartArea& area, int k, int tab) {
+    QTabWidget* tabs = area.tabControl(k);
+    if (tab < 0 || tab >= tabs->count())
+        return false;
+    const QSignalBlocker block(tabs);
+    tabs->setCurrentIndex(tab);
+    return true;
+}
+
+// Chooses tab `tab` (and ShengKe's `subTab`) of the family of the pressed button, shows it, runs the
+// F1 command and prints the help window's text.
+int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
+    ChartArea& area = window.chartArea();
+    if (button <= 13) {
+        if (!chooseTab(area, button, tab))
+            return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
+        area.showFamily(button);
+    }
+    if (subTab >= 0) {
+        auto* shengKe = area.tabControl(13)->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
+        if (!shengKe || subTab >= shengKe->count())
+            return fail(QStringLiteral("no tab %1 in ShengKe").arg(subTab));
+        shengKe->setCurrentIndex(subTab);
+    }
+    window.menuAction(QStringLiteral("HelpF"))->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (const auto* help = qobject_cast<OpenHelp*>(top)) {
+            const QByteArray text = help->text().toUtf8();
+            std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+            return 0;
+        }
+    }
+    return fail(QStringLiteral("the help window did not open"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessTold();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption(
@@ -97,13 +140,25 @@ int main(int argc, char** argv) {
     parser.addOption(
         {QStringLiteral("paraset"), QStringLiteral("The ParaSet.ini to use."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")});
+    parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
+    parser.addOption(
+        {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
     parser.process(app);
-    bool okButton = false, okTab = false;
+    const bool helpWindow = parser.isSet(QStringLiteral("help-window"));
+    bool okButton = false, okTab = true, okSubTab = true;
     const int button = parser.value(QStringLiteral("button")).toInt(&okButton);
-    const int tab = parser.value(QStringLiteral("tab")).toInt(&okTab);
-    if (!parser.isSet(QStringLiteral("history")) || !okButton || !okTab || button < 1 || button > 11)
+    int tab = 0;
+    // The shrink page has no tab control to choose a tab of.
+    if (!(helpWindow && button == ChartArea::kButtons) || parser.isSet(QStringLiteral("tab")))
+        tab = parser.value(QStringLiteral("tab")).toInt(&okTab);
+    const int subTab =
+        parser.isSet(QStringLiteral("subtab")) ? parser.value(QStringLiteral("subtab")).toInt(&okSubTab) : -1;
+    const int lastButton = helpWindow ? ChartArea::kButtons : ChartArea::kFamilies;
+    if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okButton || !okTab || !okSubTab ||
+        button < 1 || button > lastButton)
         return fail(QStringLiteral(
-            "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE]"));
+            "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE] [--layout]\n"
+            "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
     // A program folder of its own, so that nothing of the build tree is written.
     QTemporaryDir folder;
@@ -111,7 +166,10 @@ int main(int argc, char** argv) {
     const QString paraSet = parser.isSet(QStringLiteral("paraset"))
                                 ? parser.value(QStringLiteral("paraset"))
                                 : shipped + QStringLiteral("/Resources/ParaSet.ini");
-    if (!copyInto(parser.value(QStringLiteral("history")),
+    const QString history = parser.isSet(QStringLiteral("history"))
+                                ? parser.value(QStringLiteral("history"))
+                                : shipped + QStringLiteral("/Resources/Number.ini");
+    if (!copyInto(history,
                   folder.filePath(QStringLiteral("Resources/Number.ini"))) ||
         !copyInto(paraSet, folder.filePath(QStringLiteral("Resources/ParaSet.ini"))))
         return fail(QStringLiteral("cannot read the history or ParaSet.ini"));
@@ -134,13 +192,10 @@ int main(int argc, char** argv) {
     }
     window.startUp();
     area.ButtonClick(button);
-    QTabWidget* tabs = area.tabControl(button);
-    if (tab < 0 || tab >= tabs->count())
+    if (helpWindow)
+        return printHelpWindow(window, button, tab, subTab);
+    if (!chooseTab(area, button, tab))
         return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
-    {
-        const QSignalBlocker block(tabs);
-        tabs->setCurrentIndex(tab);
-    }
     area.ShowTab(button);
 
     QTextStream out(stdout);
@@ -148,20 +203,6 @@ int main(int argc, char** argv) {
         printLayout(out, area.layout(tab + 1));
         return 0;
     }
-    const platform::ChartGrid& grid = area.SSGrid(tab + 1);
-    out << grid.RowCount() << '\t' << grid.ColumnCount() << '\t' << grid.FixedRowCount() << '\t'
-        << grid.FixedColumnCount() << '\t' << grid.TopVisibleRow() << '\n';
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        for (int c = 0; c < grid.ColumnCount(); ++c) {
-            if (!grid.cellHasContent(r, c))
-                continue;
-            const auto picture = grid.CellPicture(r, c);
-            out << r << '\t' << c << '\t' << grid.CellText(r, c) << '\t'
-                << (picture ? platform::pictureName(*picture) : QString()) << '\t'
-                << grid.CellProperty(platform::CellSetting::CellBackColor, r, c) << '\t'
-                << grid.CellProperty(platform::CellSetting::CellForeColor, r, c) << '\t'
-                << grid.CellProperty(platform::CellSetting::CellFontBold, r, c) << '\n';
-        }
-    }
+    printGrid(out, area.SSGrid(tab + 1));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/chartarea.h"
 #include "app/dialogs.h"
+#include "app/editorhelp.h"
 #include "app/families.h"
 #include "app/steps.h"
 #include "platform/desktop.h"
@@ -30,6 +31,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
     plugChartFamilies(*area_);
     buildMenus();
+    plugEditorAndHelp(*this);
     panel1_ = new QLabel(this);
     panel2_ = new QLabel(this);
     statusBar()->addWidget(panel1_);

@@ -2,6 +2,8 @@
 
 #include "platform/messages.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -63,6 +65,19 @@ void installWidgetMessageBoxes(QWidget* parent) {
         box.setDefaultButton(toButton(request.defaultAnswer));
         box.setEscapeButton(set.escape);
         return fromButton(box.exec());
+    });
+    setFileDialogHandler([](const FileDialogRequest& request) -> std::optional<QString> {
+        QFileDialog dialog(QApplication::activeWindow(), request.title);
+        const bool save = request.kind == FileDialogKind::Save;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilters(request.filters);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     });
 }
 

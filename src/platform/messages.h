@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
-// Every message box of the program goes through here, so that a test can answer it and the
-// engines can report without knowing about widgets.
+// Every message box and file dialog of the program goes through here, so that a test can answer it
+// and the engines can report without knowing about widgets.
 enum class MessageIcon { None, Information, Warning, Question, Critical };
 enum class MessageButtons { Ok, YesNo, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
@@ -48,6 +50,45 @@ private:
     MessageHandler previous_;
     std::deque<MessageAnswer> answers_;
     std::vector<MessageRequest> shown_;
+};
+
+// An open or save dialog. Filters are shown in their order, each as "name (*.ext)"; the save
+// dialog never asks about an existing file itself: the command that asked for the name decides.
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    QString title;
+    QStringList filters;
+    QString fileName; // the name the dialog starts with; may be empty
+};
+
+// The chosen file, or no value when the dialog was cancelled.
+using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
+
+// Shows a file dialog through the installed handler; with none installed it counts as cancelled.
+std::optional<QString> askFileName(const FileDialogRequest& request);
+
+// Installs a handler and returns the one it replaces.
+FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
+
+// While it lives, file dialogs are not shown but recorded, and answered from a queue of scripted
+// answers; with the queue empty a dialog counts as cancelled.
+class ScriptedFileDialogs {
+public:
+    ScriptedFileDialogs();
+    ~ScriptedFileDialogs();
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    // No value answers the dialog with a cancel.
+    void answerNext(std::optional<QString> file) { answers_.push_back(std::move(file)); }
+    const std::vector<FileDialogRequest>& shown() const { return shown_; }
+
+private:
+    FileDialogHandler previous_;
+    std::deque<std::optional<QString>> answers_;
+    std::vector<FileDialogRequest> shown_;
 };
 
 } // namespace platform

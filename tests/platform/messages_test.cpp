@@ -40,7 +40,9 @@ TEST(Messages, WithoutHandlerTheDefaultAnswerIsReturned) {
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,4 +92,63 @@ TEST(WidgetMessageBoxes, ShowTitleTextIconAndDefaultButton) {
     EXPECT_EQ(warning.icon, QMessageBox::Warning);
     EXPECT_EQ(answer, MessageAnswer::Ok);
     setMessageHandler(std::move(before));
+}
+
+TEST(FileDialogs, ScriptedAnswersComeFirstThenACancel) {
+    ScriptedFileDialogs dialogs;
+    dialogs.answerNext(QStringLiteral("/tmp/a.ini"));
+    dialogs.answerNext(std::nullopt);
+    const FileDialogRequest open{FileDialogKind::Open, QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")}, {}};
+    EXPECT_EQ(askFileName(open), QStringLiteral("/tmp/a.ini"));
+    EXPECT_EQ(askFileName(open), std::nullopt);
+    EXPECT_EQ(askFileName(open), std::nullopt);
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[0].title, QStringLiteral("导入"));
+}
+
+TEST(FileDialogs, WithoutHandlerADialogCountsAsCancelled) {
+    FileDialogHandler before = setFileDialogHandler(nullptr);
+    EXPECT_EQ(askFileName({FileDialogKind::Save, QStringLiteral("导出"), {}, QStringLiteral("x.ini")}), std::nullopt);
+    setFileDialogHandler(std::move(before));
+}
+
+TEST(WidgetFileDialogs, ShowTitleFiltersAndNameAndLeaveOverwritingToTheCommand) {
+    FileDialogHandler before = setFileDialogHandler(nullptr);
+    MessageHandler beforeMessages = setMessageHandler(nullptr);
+    installWidgetMessageBoxes();
+    QTemporaryDir dir;
+    struct Seen {
+        QString title;
+        QStringList filters;
+        bool save = false, confirms = true;
+    } seen;
+    const QString chosen = dir.filePath(QStringLiteral("双色球历史数据.ini"));
+    for (const bool cancel : {false, true}) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode() == QFileDialog::AcceptSave,
+                    !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+            if (cancel) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as its button calls it
+            }
+        });
+        const auto answer = askFileName({FileDialogKind::Save, QStringLiteral("导出"),
+                                         {QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")},
+                                         QStringLiteral("双色球历史数据.ini")});
+        EXPECT_EQ(seen.title, QStringLiteral("导出"));
+        EXPECT_EQ(seen.filters, (QStringList{QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")}));
+        EXPECT_TRUE(seen.save);
+        EXPECT_FALSE(seen.confirms);
+        if (cancel)
+            EXPECT_EQ(answer, std::nullopt);
+        else
+            EXPECT_EQ(answer, chosen);
+    }
+    setFileDialogHandler(std::move(before));
+    setMessageHandler(std::move(beforeMessages));
 }

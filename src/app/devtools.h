@@ -1,0 +1,20 @@
+#pragma once
+
+class QTextStream;
+namespace platform {
+class ChartGrid;
+}
+
+// What the developer tools beside the program share.
+
+// Runs the tool on the offscreen platform unless QT_QPA_PLATFORM names another; call before the
+// application object is made.
+void offscreenUnlessTold();
+
+// Clicks the middle of a cell of a shown grid with the left mouse button, as a user would.
+void clickCell(platform::ChartGrid& grid, int row, int column);
+
+// Prints a grid: a first line with RowCount, ColumnCount, FixedRowCount,
+// FixedColumnCount and TopVisibleRow, then one line per cell that has any content or format: row,
+// column, text, picture name, back colour, fore colour, bold; fields separated by tabs.
+void printGrid(QTextStream& out, const platform::ChartGrid& grid);
