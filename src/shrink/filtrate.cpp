@@ -636,8 +636,12 @@ std::vector<std::uint8_t> filtrateOnThreads(const Compiled& compiled, const std:
             Generator generator(compiled, pool, sink, stop);
             for (std::size_t t = next++; t < tasks.size(); t = next++) {
                 const auto [first, second] = tasks[t];
-                kept[t].reserve(std::size_t(binomial(n - second - 1, 4)) * 6);
-                generate(generator, kept[t], first, second);
+                // Filled here and handed over whole: the lists' own fields lie side by side in
+                // `kept`, and threads writing next to each other would fight over the cache line.
+                std::vector<std::uint8_t> list;
+                list.reserve(std::size_t(binomial(n - second - 1, 4)) * 6);
+                generate(generator, list, first, second);
+                kept[t] = std::move(list);
             }
             generator.report();
         } catch (...) {
@@ -728,7 +732,8 @@ std::vector<std::uint8_t> FiltrateCombinations(const ConditionStore& store, cons
 }
 
 int ShrinkThreadCount() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    // One processor is left to the user interface, which keeps turning while a run works.
+    return int(std::clamp(std::thread::hardware_concurrency(), 2u, 65u)) - 1;
 }
 
 int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,

@@ -58,7 +58,7 @@ struct FiltrateOptions {
 std::vector<std::uint8_t> FiltrateCombinations(const ConditionStore& store, const HistoryStore& history,
                                                const FiltrateOptions& options);
 
-// The threads a run of the shrink page shares its work among: one per processor.
+// The threads a run of the shrink page shares its work among: one per processor but one.
 int ShrinkThreadCount();
 
 // The pick count of the random mode as typed (empty = 0); beyond 10000 a warning, and no count.

@@ -112,21 +112,21 @@ std::optional<std::pair<int, bool>> BallGrid::toggleCurrentCell() {
 
 const std::array<QuickSelectClass, 8>& quickSelectClasses() {
     static const std::array<QuickSelectClass, 8> classes{{
-        {"全选", [](int, int) { return true; }},
-        {"全清", [](int, int) { return false; }},
-        {"奇", [](int n, int) { return IsOdd(std::int16_t(n)) == 1; }},
-        {"偶", [](int n, int) { return IsOdd(std::int16_t(n)) == 0; }},
-        {"质", [](int n, int) { return IsPrime(std::int16_t(n)) == 1; }},
-        {"合", [](int n, int) { return IsPrime(std::int16_t(n)) != 1; }},
-        {"大", [](int n, int balls) { return n > balls / 2; }},
-        {"小", [](int n, int balls) { return n <= balls / 2; }},
+        {"全选", "全", [](int, int) { return true; }},
+        {"全清", "清", [](int, int) { return false; }},
+        {"奇", "奇", [](int n, int) { return IsOdd(std::int16_t(n)) == 1; }},
+        {"偶", "偶", [](int n, int) { return IsOdd(std::int16_t(n)) == 0; }},
+        {"质", "质", [](int n, int) { return IsPrime(std::int16_t(n)) == 1; }},
+        {"合", "合", [](int n, int) { return IsPrime(std::int16_t(n)) != 1; }},
+        {"大", "大", [](int n, int balls) { return n > balls / 2; }},
+        {"小", "小", [](int n, int balls) { return n <= balls / 2; }},
     }};
     return classes;
 }
 
 namespace {
-// A 16 x 16 picture of the class's first character.
-QPixmap classPicture(const QString& tip) {
+// A 16 x 16 picture of a class's character.
+QPixmap classPicture(const QString& glyph) {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -138,7 +138,7 @@ QPixmap classPicture(const QString& tip) {
     font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(QColor(0x80, 0x10, 0x10));
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, tip.left(1));
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, glyph);
     return picture;
 }
 } // namespace
@@ -149,12 +149,13 @@ QuickSelectToolbar::QuickSelectToolbar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int k = 1; k <= 8; ++k) {
-        const QString tip = QString::fromUtf8(quickSelectClasses()[std::size_t(k - 1)].tip);
+        const QuickSelectClass& chosen = quickSelectClasses()[std::size_t(k - 1)];
+        const QString tip = QString::fromUtf8(chosen.tip);
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("Button%1").arg(k));
         b->setToolTip(tip);
         b->setText(tip);
-        b->setIcon(classPicture(tip));
+        b->setIcon(classPicture(QString::fromUtf8(chosen.glyph)));
         b->setIconSize(QSize(16, 16));
         b->setAutoRaise(true);
         b->setFixedSize(23, 22);

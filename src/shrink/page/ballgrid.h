@@ -73,6 +73,7 @@ private:
 // The eight classes of the quick-select toolbars, buttons 1..8: 全选, 全清, 奇, 偶, 质, 合, 大, 小.
 struct QuickSelectClass {
     const char* tip;
+    const char* glyph; // what its button's picture shows
     // Whether number n of a grid of `balls` balls is in the class; big means above half the balls.
     bool (*holds)(int n, int balls);
 };
