@@ -6,11 +6,6 @@
 #include <QTest>
 #include <QTextStream>
 
-void offscreenUnlessTold() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 void clickCell(platform::ChartGrid& grid, int row, int column) {
     using platform::CellSetting;
     const auto pixels = [&](CellSetting s) { return int(grid.CellProperty(s, row, column)) / platform::kTwipsPerPixel; };

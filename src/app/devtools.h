@@ -7,10 +7,6 @@ class ChartGrid;
 
 // What the developer tools beside the program share.
 
-// Runs the tool on the offscreen platform unless QT_QPA_PLATFORM names another; call before the
-// application object is made.
-void offscreenUnlessTold();
-
 // Clicks the middle of a cell of a shown grid with the left mouse button, as a user would.
 void clickCell(platform::ChartGrid& grid, int row, int column);
 

@@ -15,6 +15,7 @@
 
 #include "app/editorhelp.h"
 #include "app/devtools.h"
+#include "app/toolfolder.h"
 #include "app/mainwindow.h"
 #include "platform/ballpickgrid.h"
 #include "platform/messages.h"
@@ -67,7 +68,7 @@ QString oneLine(QString text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    offscreenUnlessTold();
+    offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("dir")});

@@ -22,6 +22,7 @@
 #include "app/chartarea.h"
 #include "app/devtools.h"
 #include "app/mainwindow.h"
+#include "app/toolfolder.h"
 #include "help/openhelp.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
@@ -29,20 +30,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
 namespace {
-
-bool copyInto(const QString& from, const QString& to) {
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    return QFile::copy(from, to);
-}
 
 QString kindName(MarkKind kind) {
     switch (kind) {
@@ -83,8 +75,7 @@ void printLayout(QTextStream& out, const ChartLayout& layout) {
 }
 
 int fail(const QString& message) {
-    QTextStream(stderr) << "griddump: " << message << Qt::endl;
-    return 2;
+    return toolFailure("griddump", message);
 }
 
 // Makes `tab` the current tab of button k's tab control without showing it; false when it has none.
@@ -126,7 +117,7 @@ int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
 } // namespace
 
 int main(int argc, char** argv) {
-    offscreenUnlessTold();
+    offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption(
@@ -160,30 +151,19 @@ int main(int argc, char** argv) {
             "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE] [--layout]\n"
             "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
-    // A program folder of its own, so that nothing of the build tree is written.
-    QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath();
+    ToolFolder folder;
     const QString paraSet = parser.isSet(QStringLiteral("paraset"))
                                 ? parser.value(QStringLiteral("paraset"))
-                                : shipped + QStringLiteral("/Resources/ParaSet.ini");
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/ParaSet.ini");
     const QString history = parser.isSet(QStringLiteral("history"))
                                 ? parser.value(QStringLiteral("history"))
-                                : shipped + QStringLiteral("/Resources/Number.ini");
-    if (!copyInto(history,
-                  folder.filePath(QStringLiteral("Resources/Number.ini"))) ||
-        !copyInto(paraSet, folder.filePath(QStringLiteral("Resources/ParaSet.ini"))))
+                                : QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/Number.ini");
+    if (!folder.put(history, QStringLiteral("Number.ini")) || !folder.put(paraSet, QStringLiteral("ParaSet.ini")))
         return fail(QStringLiteral("cannot read the history or ParaSet.ini"));
-    copyInto(shipped + QStringLiteral("/Resources/Setting.ini"),
-             folder.filePath(QStringLiteral("Resources/Setting.ini")));
-    for (const QString& picture : QDir(shipped + QStringLiteral("/Pic/Element")).entryList(QDir::Files))
-        copyInto(shipped + QStringLiteral("/Pic/Element/") + picture,
-                 folder.filePath(QStringLiteral("Pic/Element/") + picture));
 
     platform::ScriptedMessages quiet;
-    MainWindowOptions options;
-    options.programFolder = folder.path();
-    options.saveOnClose = false;
-    MainWindow window(std::move(options));
+    const std::unique_ptr<MainWindow> started = folder.window();
+    MainWindow& window = *started;
     ChartArea& area = window.chartArea();
     if (parser.isSet(QStringLiteral("fit-rows"))) {
         const int rows = parser.value(QStringLiteral("fit-rows")).toInt();

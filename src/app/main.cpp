@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "platform/messagebox.h"
+#include "platform/savedialogwidget.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     options.online = std::make_unique<NetworkOnlineUpdate>();
     MainWindow window(std::move(options));
     platform::installWidgetMessageBoxes(&window);
+    platform::installWidgetSaveDialogs(&window);
     window.startUp();
     // Without a window manager a maximise request is not honoured; the screen's size is.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -9,6 +9,8 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "shrink/conditionstore.h"
+#include "shrink/page/ballgrid.h"
+#include "shrink/page/shrinkpage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +32,18 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     setCentralWidget(central);
     area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
     plugChartFamilies(*area_);
+    balls_ = new BallSelectGrids(central, state_.pictures, state_.conditions.SelRedHao,
+                                 [this] { return area_->ButtonValue(14) == 1; });
+    auto shrink = std::make_shared<ShrinkPage>(ShrinkPageContext{
+        this, central, state_.conditions, state_.shrink, state_.history, state_.ShrinkProgressMode, *balls_,
+        &ChartArea::screenSize, [this]() -> std::unique_ptr<RunProgress> {
+            auto window = std::make_unique<ProgressWindow>(state_.ShrinkProgressMode);
+            window->show();
+            window->raise();
+            return window;
+        }});
+    shrinkPage_ = shrink.get();
+    area_->setPage(14, std::move(shrink), false);
     buildMenus();
     plugEditorAndHelp(*this);
     panel1_ = new QLabel(this);

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+class BallSelectGrids;
 class ChartArea;
 class QLabel;
+class ShrinkPage;
 
 struct MainWindowOptions {
     // The folder that holds "Resources" and "Pic".
@@ -36,6 +38,9 @@ public:
 
     AppState& state() { return state_; }
     ChartArea& chartArea() { return *area_; }
+    // The shrink page of button 14 and the ball selection grids it shares with the history page.
+    ShrinkPage& shrinkPage() { return *shrinkPage_; }
+    BallSelectGrids& ballSelectGrids() { return *balls_; }
 
     // The values and texts the progress window showed during the last start-up.
     const std::vector<ProgressWindow::Step>& startUpProgress() const { return progressSteps_; }
@@ -74,6 +79,8 @@ private:
     MainWindowOptions options_;
     AppState state_;
     ChartArea* area_ = nullptr;
+    BallSelectGrids* balls_ = nullptr;
+    ShrinkPage* shrinkPage_ = nullptr;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     std::vector<ProgressWindow::Step> progressSteps_;

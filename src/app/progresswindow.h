@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shrink/page/runprogress.h"
+
 #include <QDialog>
 #include <QString>
 #include <utility>
@@ -9,15 +11,15 @@ class QLabel;
 class QProgressBar;
 
 // The small borderless window that shows the progress of the start-up and of a shrink run.
-class ProgressWindow : public QDialog {
+class ProgressWindow : public QDialog, public RunProgress {
     Q_OBJECT
 
 public:
     // While `shrinkMode` is set the label reads the shrink run's text from the start.
     explicit ProgressWindow(bool shrinkMode, QWidget* parent = nullptr);
 
-    void setMaximum(int maximum);
-    void setValue(int value);
+    void setMaximum(int maximum) override;
+    void setValue(int value) override;
     void setText(const QString& text);
     int value() const;
     QString text() const;

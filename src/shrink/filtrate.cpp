@@ -4,8 +4,12 @@
 #include "platform/messages.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <bit>
 #include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -503,21 +507,53 @@ std::int64_t binomial(int n, int k) {
 #define SSQ_BIT_COUNTING_CLONES
 #endif
 
+// Where a generator reports the combinations it has newly done: about every 16 ms and at the end.
+using DoneSink = std::function<void(std::int64_t newlyDone)>;
+
 class Generator {
 public:
-    Generator(const Compiled& c, std::vector<int> pool, std::vector<std::uint8_t>& kept,
-              const ShrinkHooks& hooks)
-        : c_(c), pool_(std::move(pool)), kept_(kept), hooks_(hooks) {
+    Generator(const Compiled& c, const std::vector<int>& pool, const DoneSink& sink,
+              const std::atomic<bool>* stop)
+        : c_(c), pool_(pool), sink_(sink), stop_(stop) {
         clock_.start();
     }
 
-    // Position D takes every pool index from `from` on that leaves room for the positions after it.
-    // Each depth is a function of its own, so that all six loops inline into one.
+    // Every combination, or with first >= 0 only those whose first two reds are the pool's reds at
+    // `first` and `second`; the kept ones are appended to `kept` in generation order.
+    void run(std::vector<std::uint8_t>& kept, int first = -1, int second = -1) {
+        kept_ = &kept;
+        const int n = int(pool_.size());
+        only_[1] = first >= 0 ? std::pair{first, first} : std::pair{0, n};
+        only_[2] = first >= 0 ? std::pair{second, second} : std::pair{0, n};
+        descend<1>(0);
+    }
+
+    // Hands over what is done and not yet reported.
+    void report() {
+        if (sink_ && done_)
+            sink_(done_);
+        done_ = 0;
+        if (stop_ && stop_->load(std::memory_order_relaxed))
+            stopped_ = true;
+        clock_.restart();
+    }
+
+    // Position D takes every pool index from `from` on that leaves room for the positions after it
+    // (the first two positions only those the run was given). Each depth is a function of its own,
+    // so that all six loops inline into one.
     template <int D> [[gnu::always_inline]] inline void descend(int from) {
         const int n = int(pool_.size());
         const Prefix& prefix = prefixes_[D - 1];
         Prefix& here = prefixes_[D];
-        for (int i = from; i <= n - (7 - D); ++i) {
+        int begin = from, end = n - (7 - D);
+        if constexpr (D <= 2) {
+            begin = std::max(from, only_[D].first);
+            end = std::min(end, only_[D].second);
+        }
+        for (int i = begin; i <= end; ++i) {
+            if constexpr (D <= 3)
+                if (stopped_)
+                    return;
             const int x = pool_[std::size_t(i)];
             extend(c_, prefix, D, x, here);
             if constexpr (D == 6) {
@@ -537,34 +573,31 @@ public:
         }
     }
 
-    void report() {
-        if (hooks_.progress)
-            hooks_.progress(done_);
-        clock_.restart();
-    }
-
 private:
     [[gnu::always_inline]] inline void append(const Prefix& p) {
         std::uint64_t mask = p.mask;
         while (mask) {
-            kept_.push_back(std::uint8_t(std::countr_zero(mask)));
+            kept_->push_back(std::uint8_t(std::countr_zero(mask)));
             mask &= mask - 1;
         }
     }
 
     const Compiled& c_;
-    std::vector<int> pool_;
-    std::vector<std::uint8_t>& kept_;
-    const ShrinkHooks& hooks_;
+    const std::vector<int>& pool_;
+    const DoneSink& sink_;
+    const std::atomic<bool>* stop_;
+    std::vector<std::uint8_t>* kept_ = nullptr;
+    std::array<std::pair<int, int>, 3> only_{};
     std::array<Prefix, 7> prefixes_{};
     std::array<ClassCounts, 6> classes_{};
     std::int64_t done_ = 0;
+    bool stopped_ = false;
     QElapsedTimer clock_;
 };
 
-SSQ_BIT_COUNTING_CLONES void generate(Generator& generator) {
-    generator.descend<1>(0);
-    generator.report();
+SSQ_BIT_COUNTING_CLONES void generate(Generator& generator, std::vector<std::uint8_t>& kept, int first,
+                                      int second) {
+    generator.run(kept, first, second);
 }
 
 struct EndGuard {
@@ -574,6 +607,84 @@ struct EndGuard {
             hooks.end();
     }
 };
+
+std::vector<int> poolOf(const ConditionStore& store) {
+    std::vector<int> pool;
+    for (int n = 1; n <= 33; ++n)
+        if (store.SelRedHao[std::size_t(n)] != 0)
+            pool.push_back(n);
+    return pool;
+}
+
+// The run split at its first two positions: one task per pair of first reds, in generation order,
+// so that the tasks' lists laid end to end are the one-thread list. Threads take the next task as
+// they finish one; the largest task (the first) is under 3 % of a pool of 33.
+std::vector<std::uint8_t> filtrateOnThreads(const Compiled& compiled, const std::vector<int>& pool,
+                                            int threads, const DoneSink& sink,
+                                            const std::atomic<bool>* stop) {
+    const int n = int(pool.size());
+    std::vector<std::pair<int, int>> tasks;
+    for (int first = 0; first <= n - 6; ++first)
+        for (int second = first + 1; second <= n - 5; ++second)
+            tasks.emplace_back(first, second);
+    std::vector<std::vector<std::uint8_t>> kept(tasks.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex failure;
+    std::exception_ptr error;
+    auto work = [&] {
+        try {
+            Generator generator(compiled, pool, sink, stop);
+            for (std::size_t t = next++; t < tasks.size(); t = next++) {
+                const auto [first, second] = tasks[t];
+                // Filled here and handed over whole: the lists' own fields lie side by side in
+                // `kept`, and threads writing next to each other would fight over the cache line.
+                std::vector<std::uint8_t> list;
+                list.reserve(std::size_t(binomial(n - second - 1, 4)) * 6);
+                generate(generator, list, first, second);
+                kept[t] = std::move(list);
+            }
+            generator.report();
+        } catch (...) {
+            const std::lock_guard lock(failure);
+            error = std::current_exception();
+            next = tasks.size();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min<int>(threads, int(tasks.size())); ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (error)
+        std::rethrow_exception(error);
+    std::size_t size = 0;
+    for (const auto& part : kept)
+        size += part.size();
+    std::vector<std::uint8_t> all;
+    all.reserve(size);
+    for (const auto& part : kept)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The kept combinations of the store's pool, on `threads` threads.
+std::vector<std::uint8_t> filtrate(const ConditionStore& store, const HistoryStore& history, int threads,
+                                   const DoneSink& sink, const std::atomic<bool>* stop) {
+    const std::vector<int> pool = poolOf(store);
+    if (pool.size() < 6)
+        return {};
+    const Compiled compiled = compile(store, history);
+    if (threads > 1)
+        return filtrateOnThreads(compiled, pool, threads, sink, stop);
+    std::vector<std::uint8_t> kept;
+    // Room for every combination up front, so that the loops never allocate.
+    kept.reserve(std::size_t(binomial(int(pool.size()), 6)) * 6);
+    Generator generator(compiled, pool, sink, stop);
+    generate(generator, kept, -1, -1);
+    generator.report();
+    return kept;
+}
 
 } // namespace
 
@@ -590,17 +701,17 @@ bool conditionsNeedNewestDraw(const ConditionStore& s) {
     return s.PianDuCond[0] == 1 || s.ZhenFuHeCond[0] != 0;
 }
 
-int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
-                        const ShrinkHooks& hooks) {
-    std::vector<int> pool;
-    for (int n = 1; n <= 33; ++n)
-        if (store.SelRedHao[std::size_t(n)] != 0)
-            pool.push_back(n);
+std::int64_t CombinationCount(int n) {
+    return binomial(n, 6);
+}
+
+int ShrinkPoolSize(const ConditionStore& store, const HistoryStore& history) {
+    const int n = int(poolOf(store).size());
     if (store.SelRedHao[0] == 0) {
         warn(QStringLiteral("您还没有选号！"));
         return 0;
     }
-    if (pool.size() < 6) {
+    if (n < 6) {
         warn(QStringLiteral("您的选号个数不能少于6个！"));
         return 0;
     }
@@ -608,18 +719,41 @@ int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history
         warn(QStringLiteral("没有历史开奖数据，无法按所选条件缩水！请先更新历史开奖数据。"));
         return 0;
     }
+    return n;
+}
 
+std::vector<std::uint8_t> FiltrateCombinations(const ConditionStore& store, const HistoryStore& history,
+                                               const FiltrateOptions& options) {
+    const DoneSink sink = [done = options.done](std::int64_t newly) {
+        if (done)
+            done->fetch_add(newly, std::memory_order_relaxed);
+    };
+    return filtrate(store, history, options.threads, sink, options.stop);
+}
+
+int ShrinkThreadCount() {
+    // One processor is left to the user interface, which keeps turning while a run works.
+    return int(std::clamp(std::thread::hardware_concurrency(), 2u, 65u)) - 1;
+}
+
+int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
+                        const ShrinkHooks& hooks) {
+    const int n = ShrinkPoolSize(store, history);
+    if (n == 0)
+        return 0;
     results.ShrinkAll.clear();
     results.ShrinkResult.clear();
-    const std::int64_t total = binomial(int(pool.size()), 6);
-    // Room for every combination up front, so that the loops never allocate.
-    results.ShrinkAll.reserve(std::size_t(total) * 6);
+    const std::int64_t total = binomial(n, 6);
     if (hooks.begin)
         hooks.begin(total);
     EndGuard guard{hooks};
-    const Compiled compiled = compile(store, history);
-    Generator generator(compiled, std::move(pool), results.ShrinkAll, hooks);
-    generate(generator);
+    std::int64_t done = 0;
+    const DoneSink sink = [&](std::int64_t newly) {
+        done += newly;
+        if (hooks.progress)
+            hooks.progress(done);
+    };
+    results.ShrinkAll = filtrate(store, history, 1, sink, nullptr);
     if (hooks.progress)
         hooks.progress(total);
     return 1;
@@ -639,6 +773,17 @@ int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random
     return 1;
 }
 
+std::optional<int> RandomPickCount(const QString& pickText) {
+    bool ok = true;
+    const QString digits = pickText.trimmed();
+    const qlonglong count = digits.isEmpty() ? 0 : digits.toLongLong(&ok);
+    if (!ok || count > 10000 || count < 0) {
+        warn(QStringLiteral("您的随机组号注数太多，不能多于10000注！"));
+        return std::nullopt;
+    }
+    return int(count);
+}
+
 ShrinkOutcome RunShrink(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
                         bool randomMode, const QString& pickText, const ShrinkHooks& hooks) {
     if (!randomMode) {
@@ -647,16 +792,12 @@ ShrinkOutcome RunShrink(const ConditionStore& store, const HistoryStore& history
         results.ShrinkResult = results.ShrinkAll;
         return ShrinkOutcome::ShowFirstPage;
     }
-    bool ok = true;
-    const QString digits = pickText.trimmed();
-    const qlonglong count = digits.isEmpty() ? 0 : digits.toLongLong(&ok);
-    if (!ok || count > 10000 || count < 0) {
-        warn(QStringLiteral("您的随机组号注数太多，不能多于10000注！"));
+    const std::optional<int> count = RandomPickCount(pickText);
+    if (!count)
         return ShrinkOutcome::Refused;
-    }
     if (GenerateAndFiltrate(store, history, results, hooks) == 0)
         return ShrinkOutcome::Refused;
     std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return PickRandomResults(results, int(count), random) == 1 ? ShrinkOutcome::ShowFirstPage
+    return PickRandomResults(results, *count, random) == 1 ? ShrinkOutcome::ShowFirstPage
                                                                : ShrinkOutcome::NothingPicked;
 }

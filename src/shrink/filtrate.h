@@ -5,8 +5,10 @@
 #include "shrink/conditionstore.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -37,6 +39,31 @@ int GenerateAndFiltrate(const ConditionStore& store, const HistoryStore& history
 // Fills ShrinkResult with `count` independent uniform picks among the kept combinations (a
 // combination may be picked more than once). Returns 0, leaving ShrinkResult empty, when nothing
 // was kept.
+// The checks of a run before anything changes: the pool must hold six reds or more, and conditions
+// that read the newest draw need one. Returns the pool's size, or 0 after a warning.
+int ShrinkPoolSize(const ConditionStore& store, const HistoryStore& history);
+
+// The number of six-red combinations of a pool of n reds, C(n, 6).
+std::int64_t CombinationCount(int n);
+
+struct FiltrateOptions {
+    int threads = 1;
+    std::atomic<std::int64_t>* done = nullptr; // raised by the combinations done, as they are done
+    const std::atomic<bool>* stop = nullptr;   // ends the run early, with an incomplete list
+};
+
+// The generation and filtering of GenerateAndFiltrate without its checks and warnings: the kept
+// combinations of the store's pool in generation order, the same bytes on any number of threads.
+// It reads only its arguments, so it may run on any thread with copies of the store and history.
+std::vector<std::uint8_t> FiltrateCombinations(const ConditionStore& store, const HistoryStore& history,
+                                               const FiltrateOptions& options);
+
+// The threads a run of the shrink page shares its work among: one per processor but one.
+int ShrinkThreadCount();
+
+// The pick count of the random mode as typed (empty = 0); beyond 10000 a warning, and no count.
+std::optional<int> RandomPickCount(const QString& pickText);
+
 int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random);
 
 enum class ShrinkOutcome {

@@ -5,6 +5,8 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
 #include <random>
 
 namespace {
@@ -178,6 +180,39 @@ TEST(Equivalence, RecommendedSetOverAllRedsAtSeveralTolerances) {
         ShrinkResults results;
         ASSERT_EQ(GenerateAndFiltrate(store, history, results), 1);
         EXPECT_EQ(results.ShrinkAll, referenceShrink(store, history)) << tolerance;
+    }
+}
+
+// Split over threads at its first two positions, a run keeps the one-thread list byte for byte,
+// whatever the number of threads (more threads than tasks included), and counts every combination.
+TEST(Equivalence, ThreadsKeepTheOneThreadList) {
+    const HistoryStore history = fixtures::realHistory();
+    RandomConditions conditions(7);
+    platform::ScriptedMessages quiet;
+    for (int i = 0; i < 24; ++i) {
+        const ConditionStore store = conditions.next();
+        ShrinkResults one;
+        ASSERT_EQ(GenerateAndFiltrate(store, history, one), 1);
+        for (int threads : {2, 5, 200}) {
+            std::atomic<std::int64_t> done{0};
+            EXPECT_EQ(FiltrateCombinations(store, history, {threads, &done, nullptr}), one.ShrinkAll)
+                << "set " << i << ", " << threads << " threads";
+            EXPECT_LE(done.load(), CombinationCount(int(std::count_if(store.SelRedHao.begin() + 1,
+                                                                        store.SelRedHao.end(),
+                                                                        [](std::uint8_t v) { return v != 0; }))));
+        }
+    }
+}
+
+TEST(Equivalence, AStoppedRunEndsEarly) {
+    ConditionStore store;
+    store.SelRedHao[0] = 1;
+    for (int n = 1; n <= 33; ++n)
+        store.SelRedHao[std::size_t(n)] = std::uint8_t(n);
+    const std::atomic<bool> stop{true};
+    for (int threads : {1, 4}) {
+        const std::vector<std::uint8_t> kept = FiltrateCombinations(store, HistoryStore{}, {threads, nullptr, &stop});
+        EXPECT_LT(kept.size(), std::size_t(1107568) * 6) << threads;
     }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/mainwindow.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// The tools run offscreen unless told otherwise; call before the application object is made.
+void offscreenByDefault();
+
+// Reports a tool's failure on the error output; returns the tool's exit code.
+int toolFailure(const char* tool, const QString& message);
+
+// A program folder of its own for the developer's tools, so that nothing of the build tree is
+// written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
+// lie beside the tool.
+class ToolFolder {
+public:
+    ToolFolder();
+
+    QString path() const { return dir_.path(); }
+    // Copies the file `from` over "Resources/`name`"; false when it cannot be read.
+    bool put(const QString& from, const QString& name) const;
+    // A main window on this folder that writes nothing when it closes, not started yet.
+    std::unique_ptr<MainWindow> window() const;
+
+private:
+    QTemporaryDir dir_;
+};

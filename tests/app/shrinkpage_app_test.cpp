@@ -1,0 +1,161 @@
+#include "app/chartarea.h"
+#include "app/mainwindow.h"
+#include "app/progresswindow.h"
+#include "platform/chartgrid.h"
+#include "platform/messages.h"
+#include "shrink/conditionstore.h"
+#include "shrink/page/ballgrid.h"
+#include "shrink/page/shrinkpage.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window started on a program folder of three draws, with the shrink settings given.
+struct Started {
+    fixtures::TempFolder dir;
+    platform::ScriptedMessages messages;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Started(const QByteArray* conditionFile = nullptr) {
+        dir.write("Resources/Number.ini", "[History]\r\n2012040=01020304050607\r\n2012041=05101520253002\r\n"
+                                          "2012042=03071219253309\r\n");
+        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
+        paraSet.open(QIODevice::ReadOnly);
+        dir.write("Resources/ParaSet.ini", paraSet.readAll());
+        if (conditionFile)
+            dir.write("Resources/Condition.bin", *conditionFile);
+        MainWindowOptions options;
+        options.programFolder = dir.root();
+        window = std::make_unique<MainWindow>(std::move(options));
+        window->startUp();
+        messages.clear();
+    }
+    ChartArea& area() { return window->chartArea(); }
+    ShrinkPage& page() { return window->shrinkPage(); }
+    BallSelectGrids& balls() { return window->ballSelectGrids(); }
+    void press(int button) { area().button(button)->click(); }
+};
+
+ProgressWindow* shownProgressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<ProgressWindow*>(w); progress && progress->isVisible())
+            return progress;
+    return nullptr;
+}
+
+TEST(ShrinkPageInTheWindow, ButtonFourteenShowsItAndAnyChartHidesIt) {
+    Started s;
+    EXPECT_TRUE(s.page().control(QStringLiteral("StartShrink"))->isHidden()) << "hidden since start-up";
+    EXPECT_EQ(s.page().Result().CellText(0, 1), QStringLiteral("缩水结果")) << "set up at start-up";
+    s.press(14);
+    EXPECT_EQ(s.area().ButtonValue(14), 1);
+    for (const QString& name : ShrinkPage::controlNames())
+        EXPECT_FALSE(s.page().control(name)->isHidden()) << qPrintable(name);
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_TRUE(s.area().tabControl(k)->isHidden()) << k;
+
+    // Reds picked here are the pool; a chart hides the page and the picks, the pool stays.
+    QTest::mouseClick(s.balls().ToolbarRed().button(7), Qt::LeftButton); // 大
+    s.area().RefreshCharts();
+    EXPECT_FALSE(s.page().control(QStringLiteral("StartShrink"))->isHidden()) << "a refresh keeps the page";
+    s.press(1);
+    for (const QString& name : ShrinkPage::controlNames())
+        EXPECT_TRUE(s.page().control(name)->isHidden()) << qPrintable(name);
+    EXPECT_TRUE(s.balls().redBalls().picks().empty());
+    EXPECT_EQ(s.window->state().conditions.SelRedHao[17], 17);
+    EXPECT_EQ(s.window->state().conditions.SelRedHao[16], 0);
+
+    // Off the shrink page the red toolbar changes only the pictures.
+    s.balls().ToolbarRedClick(1);
+    EXPECT_EQ(s.window->state().conditions.SelRedHao[16], 0);
+    s.press(14);
+    EXPECT_EQ(s.balls().redBalls().picks().size(), 17u);
+}
+
+TEST(ShrinkPageInTheWindow, ARunShowsTheProgressWindowAndGivesTheWindowBack) {
+    Started s;
+    s.press(14);
+    QTest::mouseClick(s.balls().ToolbarRed().button(1), Qt::LeftButton); // all 33 reds
+    QSignalSpy finished(&s.page(), &ShrinkPage::runFinished);
+    QTest::mouseClick(s.page().control<QPushButton>(QStringLiteral("StartShrink")), Qt::LeftButton);
+    ASSERT_TRUE(s.page().running());
+    EXPECT_FALSE(s.window->isEnabled());
+    EXPECT_TRUE(s.window->state().ShrinkProgressMode);
+    ProgressWindow* progress = shownProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->text(), QStringLiteral("正在为您缩水选号，请稍候..."));
+    EXPECT_EQ(progress->findChild<QProgressBar*>()->maximum(), 1107568);
+
+    // The window's events are handled while the run works.
+    int turns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(0);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(shownProgressWindow(), nullptr);
+    EXPECT_TRUE(s.window->isEnabled());
+    EXPECT_EQ(s.window->state().shrink.ShrinkAll.size(), std::size_t(1107568) * 6);
+    EXPECT_EQ(s.page().control<QLabel>(QStringLiteral("Yenum"))->text(), QStringLiteral("1/1108"));
+    EXPECT_TRUE(s.window->state().ShrinkProgressMode) << "the flag stays set";
+}
+
+TEST(ShrinkPageInTheWindow, ClosingSavesTheModeThatIsSelected) {
+    for (const bool random : {true, false}) {
+        Started s;
+        s.press(14);
+        QTest::mouseClick(s.page().control<QRadioButton>(random ? QStringLiteral("OptionRandom")
+                                                                 : QStringLiteral("OptionAnge")),
+                          Qt::LeftButton);
+        s.press(3);
+        s.press(14);
+        EXPECT_EQ(s.page().control<QRadioButton>(QStringLiteral("OptionRandom"))->isChecked(), random);
+        s.window->close();
+        ConditionStore saved;
+        LoadCondition(saved, conditionFilePath(s.dir.root()));
+        EXPECT_EQ(saved.RandomMode, random ? -1 : 0) << random;
+    }
+}
+
+TEST(ShrinkPageInTheWindow, StoredSettingsComeBackAndADamagedFileIsIgnored) {
+    ConditionStore stored;
+    stored.CondFileMark = 1;
+    stored.RandomMode = -1;
+    stored.RandomNum = 250;
+    stored.RongCuoNum = 3;
+    stored.YuShuGroupOn = -1;
+    stored.SelRedHao[0] = 1;
+    stored.SelRedHao[5] = 5;
+    const QByteArray good = conditionFileBytes(stored);
+    const QByteArray damaged = good.left(1000);
+    {
+        Started s(&good);
+        s.press(14);
+        EXPECT_TRUE(s.page().control<QRadioButton>(QStringLiteral("OptionRandom"))->isChecked());
+        EXPECT_EQ(s.balls().redBalls().picks(), std::vector<int>{5});
+    }
+    {
+        Started s(&damaged);
+        s.press(14);
+        EXPECT_TRUE(s.page().control<QRadioButton>(QStringLiteral("OptionAnge"))->isChecked());
+        EXPECT_TRUE(s.balls().redBalls().picks().empty());
+        EXPECT_EQ(s.window->state().conditions.RandomNum, 100);
+        QTest::mouseClick(s.page().control<QPushButton>(QStringLiteral("StartShrink")), Qt::LeftButton);
+        ASSERT_EQ(s.messages.shown().size(), 1u);
+        EXPECT_EQ(s.messages.shown()[0].text, QStringLiteral("您还没有选号！"));
+    }
+}
+
+} // namespace
