@@ -27,7 +27,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     options_.online->attach(state_);
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
+    area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures, &state_.ParaSetIni});
     plugChartFamilies(*area_);
     buildMenus();
     panel1_ = new QLabel(this);

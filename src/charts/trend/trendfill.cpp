@@ -114,11 +114,13 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
             grid.setCellText(r - 1, col, b.labels.value(col - b.first));
         }
     }
-    grid.setMergeMode(5);
-    for (int h = 0; h < r; ++h)
-        grid.setRowMergeFlag(h, true);
-    for (int col = 0; col < c; ++col)
-        grid.setColumnMergeFlag(col, true);
+    if (chart.mergeHeaders) {
+        grid.setMergeMode(5);
+        for (int h = 0; h < r; ++h)
+            grid.setRowMergeFlag(h, true);
+        for (int col = 0; col < c; ++col)
+            grid.setColumnMergeFlag(col, true);
+    }
 
     const int lastRow = grid.RowCount() - 1;
     colourCells(grid, r, 0, lastRow, 0, kLabelBack, kRed);
@@ -134,7 +136,8 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
     for (int d = 0; d < n; ++d) {
         const int row = r + d;
         grid.setCellText(row, 0, history.HistoryQiHao.value(d));
-        grid.setCellText(row, 1, numberText(history.HistoryHao[std::size_t(d)]));
+        // Checked: a store that holds fewer rows than it counts ends the fill instead of reading past them.
+        grid.setCellText(row, 1, numberText(history.HistoryHao.at(std::size_t(d))));
         marks.setRow(row);
         if (chart.marks)
             chart.marks(history, d, marks);
