@@ -1,5 +1,6 @@
 #include "charts/fillsteps.h"
 #include "platform/chartgrid.h"
+#include "support/chartgrids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@ using platform::PictureId;
 
 namespace {
 
-struct Grid {
-    ChartGrid grid;
-    explicit Grid(int fit) {
-        grid.resize(1200, 900);
-        grid.setFitRowCountOverride(fit);
-    }
-};
+using Grid = fixtures::FittedGrid;
 
 TEST(FillSteps, BeginFillShapesTheGridAndKeepsFivePreselectionRows) {
     struct Case {

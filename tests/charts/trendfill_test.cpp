@@ -1,6 +1,7 @@
 #include "charts/trend/trendfill.h"
 #include "history/style.h"
 #include "platform/chartgrid.h"
+#include "support/chartgrids.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -8,17 +9,10 @@
 using platform::CellSetting;
 using platform::ChartGrid;
 using platform::PictureId;
+using fixtures::trendStyle;
+using Grid = fixtures::FittedGrid;
 
 namespace {
-
-StyleSettings trendStyle(bool missVal = true, bool gridLine = true) {
-    StyleSettings s;
-    s.ZstFontColor = 0x000001;
-    s.ZstBackColor = 0xFFFFFE;
-    s.ZstMissVal = missVal;
-    s.ZstGridLine = gridLine;
-    return s;
-}
 
 // Columns 0..1 labels, block "个位" 2..4 (labels 0..2), separator 5, block "单双" 6..7; the first
 // block marks the draw's first red mod 3, the second its blue's parity.
@@ -35,15 +29,6 @@ TrendChart smallChart() {
     };
     return chart;
 }
-
-struct Grid {
-    ChartGrid grid;
-    explicit Grid(int fit = 30) {
-        grid.resize(1200, 900);
-        grid.setFitRowCountOverride(fit);
-    }
-    std::int64_t property(CellSetting s, int r, int c) const { return grid.CellProperty(s, r, c); }
-};
 
 TEST(TrendFill, OmissionCountsRunDownFromTheLastMark) {
     // First reds 1, 4, 7, 3, 1: mod 3 = 1, 1, 1, 0, 1 -> column 3 marked in rows 2, 3, 4, 6;
