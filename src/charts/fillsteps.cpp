@@ -13,7 +13,6 @@ int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shap
     grid.setRedrawMode(0);
     grid.setOwnerDrawMode(0);
     grid.setRowCount(historyCount + 100);
-    grid.setColumnCount(shape.columns);
     grid.setAuxColorA(kWhite);
     grid.setAuxColorB(kWhite);
     grid.setAuxModeA(0);
@@ -25,11 +24,14 @@ int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shap
     grid.setFixedColumnCount(shape.fixedColumns);
     for (int r = 0; r < grid.RowCount(); ++r)
         grid.setRowHeight(r, kRowHeight);
+    // The rows that fit follow from the visible height and the row heights alone, so they are read
+    // before the columns come: the cells of a wide chart are then laid out once, at their final count.
+    const int fit = std::max(grid.FitRowCount(), shape.headerRows + 5);
+    grid.setRowCount(historyCount + fit);
+    grid.setColumnCount(shape.columns);
     for (int c = 0; c < shape.columns; ++c)
         grid.setColumnWidth(c, std::size_t(c) < shape.leadingWidths.size() ? shape.leadingWidths[std::size_t(c)]
                                                                            : shape.columnWidth);
-    const int fit = std::max(grid.FitRowCount(), shape.headerRows + 5);
-    grid.setRowCount(historyCount + fit);
     return fit;
 }
 
@@ -53,12 +55,21 @@ void writePreselectionLabels(platform::ChartGrid& grid, int firstRow) {
 
 void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, const std::vector<int>& columns,
                          std::optional<int> fontSize) {
-    // Most cells of a chart hold a count; each distinct count is made into a text once.
+    // Most cells of a chart hold a count; each distinct count is made into a text once, and the
+    // colour and size go over each run of unmarked cells at once.
     std::vector<QString> texts(std::size_t(std::max(0, lastRow - firstRow + 2)));
+    auto formatRun = [&](int column, int first, int last) {
+        if (first > last)
+            return;
+        grid.setCellProperty(CellSetting::CellForeColor, first, column, last, column, kGrey);
+        if (fontSize)
+            grid.setCellProperty(CellSetting::CellFontSize, first, column, last, column, *fontSize);
+    };
     for (const int c : columns) {
         int counter = 0;
         for (int r = firstRow; r <= lastRow; ++r) {
             if (grid.CellPicture(r, c)) {
+                formatRun(c, r - counter, r - 1);
                 counter = 0;
                 continue;
             }
@@ -66,11 +77,9 @@ void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, c
             QString& text = texts[std::size_t(counter)];
             if (text.isEmpty())
                 text = QString::number(counter);
-            grid.setCellProperty(CellSetting::CellForeColor, r, c, r, c, kGrey);
-            if (fontSize)
-                grid.setCellProperty(CellSetting::CellFontSize, r, c, r, c, *fontSize);
             grid.setCellText(r, c, text);
         }
+        formatRun(c, lastRow + 1 - counter, lastRow);
     }
 }
 

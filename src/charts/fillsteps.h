@@ -36,9 +36,9 @@ struct GridShape {
 };
 
 // Painting and owner drawing off, the grid sized for `historyCount` draws, the whole-grid settings,
-// fixed rows and columns, row heights and column widths; then the rows that fit on the screen,
-// never fewer than the header rows and five preselection rows, so that every chart keeps its
-// preselection rows however small the window. Returns that fit count: the grid then has
+// fixed rows and columns, row heights; the rows that fit on the screen, never fewer than the header
+// rows and five preselection rows, so that every chart keeps its preselection rows however small
+// the window; then the columns and their widths. Returns that fit count: the grid then has
 // historyCount + fit rows.
 int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shape);
 
