@@ -44,21 +44,19 @@ Scale Scale::capped(std::optional<int> lowPlus, int low, int high, const std::ve
 }
 
 std::optional<int> Scale::columnOf(int value) const {
-    const int last = size() - 1;
-    const bool leadingPlus = buckets_.front().plus && size() > 1;
-    if (leadingPlus && value < buckets_[1].value)
+    // A leading gathering column takes every value below the second column.
+    if (buckets_.front().plus && size() > 1 && value < buckets_[1].value)
         return 0;
-    if (value < buckets_.front().value)
-        return std::nullopt;
-    if (value > buckets_[std::size_t(last)].value && !buckets_[std::size_t(last)].plus)
-        return std::nullopt;
-    // The last column whose heading value is not above the value.
+    // Else the last column headed by a value not above it: a gathering column takes the value, a
+    // single one only its own.
     const auto it = std::upper_bound(buckets_.begin(), buckets_.end(), value,
                                      [](int v, const Bucket& b) { return v < b.value; });
-    const int column = int(it - buckets_.begin()) - 1;
-    if (!buckets_[std::size_t(column)].plus && buckets_[std::size_t(column)].value != value)
+    if (it == buckets_.begin())
         return std::nullopt;
-    return column;
+    const Bucket& bucket = *(it - 1);
+    if (!bucket.plus && bucket.value != value)
+        return std::nullopt;
+    return int(it - buckets_.begin()) - 1;
 }
 
 QStringList Scale::labels() const {
