@@ -2,6 +2,7 @@
 #include "fillgrid.h"
 #include "history/style.h"
 #include "platform/chartgrid.h"
+#include "fillgrid.h"
 #include "shipped.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "charts/distribution/distribution.h"
 #include "charts/positional/positional.h"
 #include "charts/remainder/remainder.h"
+#include "charts/tail/tail.h"
 #include "charts/zone/zonecount.h"
 
 void plugChartFamilies(FamilyRegistry& registry) {
@@ -10,4 +11,5 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerRemainderFamilies(registry);
     registerZoneCountFamily(registry);
     registerPositionalFamily(registry);
+    registerTailFamilies(registry);
 }

@@ -44,6 +44,8 @@ QString kindName(MarkKind kind) {
         return QStringLiteral("block");
     case MarkKind::TailDigit:
         return QStringLiteral("tail");
+    case MarkKind::Toggle:
+        return QStringLiteral("toggle");
     case MarkKind::RedField:
         return QStringLiteral("redfield");
     case MarkKind::BlueField:

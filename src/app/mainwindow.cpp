@@ -30,7 +30,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     options_.online->attach(state_);
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
+    area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures, &state_.ParaSetIni});
     plugChartFamilies(*area_);
     balls_ = new BallSelectGrids(central, state_.pictures, state_.conditions.SelRedHao,
                                  [this] { return area_->ButtonValue(14) == 1; });

@@ -6,7 +6,7 @@ std::optional<int> ColumnBlock::valueAt(int column) const {
     if (!contains(column))
         return std::nullopt;
     const auto i = std::size_t(column - first);
-    if (i >= values.size())
+    if (i >= values.size() || values[i] < 0)
         return std::nullopt;
     return values[i];
 }

@@ -16,6 +16,7 @@ enum class MarkKind {
     Ball,      // a ball picture and the ball's two-digit number; reds take any number per row
     Block,     // at most one mark per row in the block, with the column's row-1 label
     TailDigit, // the same tail digit in every block of the row
+    Toggle,    // any number of marks per row, each cell set or cleared by itself, with the column's label
     RedField,  // the red field chart's own toggle
     BlueField, // the blue field chart's own toggle
     Panel,     // a cell of the row and column charts' preselection panel
@@ -27,7 +28,8 @@ struct ColumnBlock {
     MarkKind kind = MarkKind::Block;
     bool trendLines = false; // whether the painter joins the marks of consecutive rows here
     // The value each column first..last stands for, in column order: ball numbers, remainder
-    // classes, tail digits in the user's order, the lower bound of a "30+" bucket, count labels.
+    // classes, tail digits in the user's order, the lower bound of a "30+" bucket, count labels. A
+    // negative value: the column stands for none (a tail column whose header is not a digit).
     std::vector<int> values;
     // The picture a mark of this block shows.
     platform::PictureId picture = platform::PictureId::PicGreen;
@@ -35,7 +37,7 @@ struct ColumnBlock {
     // the label is written.
     QStringList markTexts;
 
-    // The value of a column of the block; nullopt outside it.
+    // The value of a column of the block; nullopt outside it and for a column that stands for none.
     std::optional<int> valueAt(int column) const;
     bool contains(int column) const { return column >= first && column <= last; }
     bool operator==(const ColumnBlock&) const = default;

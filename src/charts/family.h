@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CIniFile;
 struct HistoryStore;
 struct StyleState;
 namespace platform {
@@ -15,12 +16,14 @@ class ChartGrid;
 class PictureRegistry;
 } // namespace platform
 
-// What a chart fill may read: the history, the live styles and row counts, the pictures. Nothing
-// else of the program's state reaches a fill.
+// What a chart fill may read: the history, the live styles and row counts, the pictures, and
+// "ParaSet.ini" for the settings a fill reads anew each time (the tail orders). Nothing else of the
+// program's state reaches a fill.
 struct ChartContext {
     const HistoryStore& history;
     const StyleState& style;
     const platform::PictureRegistry& pictures;
+    CIniFile* paraSetIni = nullptr; // none: every setting read from it is empty
 };
 
 // Fills one tab's grid and returns the layout it laid out; the chart area publishes it for the

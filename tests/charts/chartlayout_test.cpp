@@ -53,6 +53,9 @@ TEST(ChartLayout, ValuesFollowTheirTableNotTheColumn) {
     ColumnBlock shortTable{1, 4, MarkKind::Block, false, {0, 1}, platform::PictureId::PicGreen, {}};
     EXPECT_EQ(shortTable.valueAt(3), std::nullopt) << "a column beyond its table has no value";
     EXPECT_EQ(trendLike().blocks[1].valueAt(8), 3);
+    ColumnBlock tails{2, 4, MarkKind::TailDigit, true, {3, -1, 0}, platform::PictureId::PicGreen, {}};
+    EXPECT_EQ(tails.valueAt(3), std::nullopt) << "a header that is no digit stands for none";
+    EXPECT_EQ(tails.valueAt(4), 0);
 }
 
 TEST(ChartLayoutStore, PublishesPerGridAndForgets) {

@@ -24,12 +24,7 @@ StyleSettings style(bool missVal = true) {
     return s;
 }
 
-struct Grid : fixtures::TestGrid {
-    using TestGrid::TestGrid;
-    std::int64_t back(int r, int c) const { return grid.CellProperty(CellSetting::CellBackColor, r, c); }
-    std::int64_t fore(int r, int c) const { return grid.CellProperty(CellSetting::CellForeColor, r, c); }
-    bool bold(int r, int c) const { return grid.CellProperty(CellSetting::CellFontBold, r, c) != 0; }
-};
+using Grid = fixtures::TestGrid;
 
 HistoryStore drawsOf(std::initializer_list<DrawRow> rows) {
     return fixtures::storeOf(rows);

@@ -1,5 +1,6 @@
 #include "charts/fillsteps.h"
 #include "platform/chartgrid.h"
+#include "support/chartgrids.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@ using platform::PictureId;
 
 namespace {
 
-struct Grid {
-    ChartGrid grid;
-    explicit Grid(int fit) {
-        grid.resize(1200, 900);
-        grid.setFitRowCountOverride(fit);
-    }
-};
+using Grid = fixtures::TestGrid;
 
 TEST(FillSteps, BeginFillShapesTheGridAndKeepsFivePreselectionRows) {
     struct Case {
@@ -32,6 +27,17 @@ TEST(FillSteps, BeginFillShapesTheGridAndKeepsFivePreselectionRows) {
         EXPECT_GE(g.grid.RowCount() - 1, 10 + c.headerRows + 4);
         EXPECT_EQ(g.grid.FixedRowCount(), c.headerRows);
     }
+    // On a placed grid the rows that fit do not depend on how many columns the chart has.
+    std::vector<int> fits;
+    for (int columns : {3, 351}) {
+        platform::ChartGrid placed;
+        placed.resize(1200, 900);
+        fits.push_back(chartfill::beginFill(placed, 40, {columns, 2, 2, {900, 2200}, 355, 0, 0}));
+        EXPECT_EQ(placed.RowCount(), 40 + fits.back());
+        EXPECT_EQ(placed.FitRowCount(), fits.back()) << "the fit read during the fill is the finished grid's";
+    }
+    EXPECT_EQ(fits[0], fits[1]);
+    EXPECT_GT(fits[0], 7);
     Grid g(30);
     chartfill::beginFill(g.grid, 4, {12, 2, 2, {900, 2200}, 300, 0x111111, 0x222222});
     EXPECT_EQ(g.grid.RedrawMode(), 0);

@@ -9,6 +9,8 @@
 using platform::CellSetting;
 using platform::ChartGrid;
 using platform::PictureId;
+using fixtures::trendStyle;
+using Grid = fixtures::TestGrid;
 
 namespace {
 

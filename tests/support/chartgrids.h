@@ -15,6 +15,9 @@ struct TestGrid {
         grid.setFitRowCountOverride(fit);
     }
     std::int64_t property(platform::CellSetting s, int r, int c) const { return grid.CellProperty(s, r, c); }
+    std::int64_t back(int r, int c) const { return property(platform::CellSetting::CellBackColor, r, c); }
+    std::int64_t fore(int r, int c) const { return property(platform::CellSetting::CellForeColor, r, c); }
+    bool bold(int r, int c) const { return property(platform::CellSetting::CellFontBold, r, c) != 0; }
 };
 
 // A live trend style whose colours differ from the grid's defaults.

@@ -57,6 +57,9 @@ public:
 struct TrendChart {
     int columns = 0;
     int headerRows = 2;
+    // Equal neighbouring header texts show as one cell: a caption over its block, "期号" and "奖号"
+    // over the header rows. A chart whose one header row holds user texts merges nothing.
+    bool mergeHeaders = true;
     std::vector<int> widths{900, 2200}; // twips of the leading columns; every other column is 355
     std::vector<TrendBlock> blocks;
     std::vector<int> separators; // in the order they are painted
