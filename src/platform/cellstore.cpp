@@ -1,13 +1,13 @@
 #include "platform/cellstore.h"
 
 #include <QStringView>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 namespace {
-
-constexpr std::size_t kRecentTexts = 256; // a power of two
 
 std::uint32_t hashOf(QStringView text) {
     std::uint32_t h = 2166136261u;
@@ -21,18 +21,6 @@ std::uint32_t hashOf(QStringView text) {
     return h;
 }
 
-std::size_t recentSlot(const QChar* data) {
-    const auto address = reinterpret_cast<std::uintptr_t>(data);
-    return std::size_t((address >> 4) ^ (address >> 12)) & (kRecentTexts - 1);
-}
-
-// Whether the string owns its characters through a counted buffer, which a copy shares and which
-// therefore cannot change while the copy lives. A string over raw data does not: its owner may
-// rewrite the characters.
-bool ownsCountedBuffer(const QString& text) {
-    return text.data_ptr().isMutable();
-}
-
 // Rows a column gets room for beyond what is asked: a fill asks for a few more rows each time a
 // draw comes in, and should not move every cell for it.
 int withSpareRows(int rows) {
@@ -41,20 +29,11 @@ int withSpareRows(int rows) {
 
 } // namespace
 
-TextPool::TextPool() : recent_(kRecentTexts) {
+TextPool::TextPool() : recent_(kRecent) {
     texts_.emplace_back();
 }
 
-// Fills write one shared QString to many cells (a column's omission counts come from one list of
-// texts): the text at the address of one just seen is that one's id, without hashing it again.
-std::uint32_t TextPool::intern(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    if (!ownsCountedBuffer(text))
-        return lookUp(text);
-    Recent& recent = recent_[recentSlot(text.constData())];
-    if (recent.text.constData() == text.constData() && recent.text.size() == text.size())
-        return recent.id;
+std::uint32_t TextPool::remember(Recent& recent, const QString& text) {
     recent.id = lookUp(text);
     recent.text = text;
     return recent.id;
@@ -72,7 +51,7 @@ std::uint32_t TextPool::lookUp(const QString& text) {
     }
     const auto id = std::uint32_t(texts_.size());
     texts_.push_back(text);
-    if (!ownsCountedBuffer(text))
+    if (!text.data_ptr().isMutable())
         texts_.back().detach(); // a caller's raw-data string must not change the pool's text
     slots_[slot] = id;
     return id;
@@ -107,11 +86,16 @@ void CellStore::throwColumn(int column) const {
                             std::to_string(columns_ - 1));
 }
 
+// An empty cell is all zero bytes, and clearing is one of the passes over every cell of a refill:
+// a plain memset of each column clears several times faster than writing the fields one by one.
+static_assert(std::is_trivially_copyable_v<Cell> && std::has_unique_object_representations_v<Cell>);
+
 void CellStore::clearRows(int firstRow, int endRow, int firstColumn, int endColumn) {
     if (firstRow >= endRow)
         return;
     for (int c = firstColumn; c < endColumn; ++c)
-        std::fill_n(cells_.begin() + std::ptrdiff_t(offset(firstRow, c)), endRow - firstRow, Cell{});
+        std::memset(static_cast<void*>(cells_.data() + offset(firstRow, c)), 0,
+                    std::size_t(endRow - firstRow) * sizeof(Cell));
 }
 
 void CellStore::setRowCount(int rows) {

@@ -37,7 +37,22 @@ class TextPool {
 public:
     TextPool();
 
-    std::uint32_t intern(const QString& text);
+    // Fills write one shared QString to many cells (a column's omission counts come from one list
+    // of texts): the text at the address of one just seen is that one's id, without hashing it
+    // again. Only a string that owns its characters through a counted buffer qualifies: the copy
+    // kept here shares the buffer, which therefore cannot change while the copy lives. The owner
+    // of a string over raw data may rewrite the characters.
+    std::uint32_t intern(const QString& text) {
+        if (text.isEmpty())
+            return 0;
+        if (!text.data_ptr().isMutable())
+            return lookUp(text);
+        const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+        Recent& recent = recent_[((address >> 4) ^ (address >> 12)) & (kRecent - 1)];
+        if (recent.text.constData() == text.constData() && recent.text.size() == text.size())
+            return recent.id;
+        return remember(recent, text);
+    }
     const QString& text(std::uint32_t id) const { return texts_[id]; }
     std::size_t size() const { return texts_.size(); }
 
@@ -53,7 +68,10 @@ private:
         std::uint32_t id = 0;
     };
 
+    static constexpr std::size_t kRecent = 256; // a power of two
+
     std::uint32_t lookUp(const QString& text);
+    std::uint32_t remember(Recent& recent, const QString& text);
     void grow();
 
     std::vector<QString> texts_;       // 0 is the empty text
@@ -112,10 +130,15 @@ public:
     // Calls `write` on every cell of the rectangle, both corners included, in any order.
     template <typename Write> void forRange(int row1, int column1, int row2, int column2, Write write) {
         checkCell(row1, column1);
+        inUseEmpty_ = false;
+        if (row1 == row2 && column1 == column2) {
+            // Most writes are to one cell.
+            write(cells_[offset(row1, column1)]);
+            return;
+        }
         checkCell(row2, column2);
         const auto [r1, r2] = std::minmax(row1, row2);
         const auto [c1, c2] = std::minmax(column1, column2);
-        inUseEmpty_ = false;
         for (int c = c1; c <= c2; ++c) {
             Cell* down = cells_.data() + offset(0, c);
             for (int r = r1; r <= r2; ++r)

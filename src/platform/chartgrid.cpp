@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -16,17 +17,21 @@
 namespace platform {
 namespace {
 
+[[noreturn]] void throwOutOfRange(const char* what, std::int64_t value) {
+    throw std::invalid_argument(std::string(what) + " out of range: " + std::to_string(value));
+}
+
 // A colour value as callers pass it: 0x00BBGGRR, or a system colour with the top bit set. Such a
 // value may arrive as a negative int (its top bit read as the sign) or as the unsigned value.
 std::uint32_t colourValue(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max())
-        throw std::invalid_argument("colour value out of range: " + std::to_string(value));
+        throwOutOfRange("colour value", value);
     return std::uint32_t(value);
 }
 
 std::uint8_t smallValue(std::int64_t value, std::int64_t max, const char* what) {
     if (value < 0 || value > max)
-        throw std::invalid_argument(std::string(what) + " out of range: " + std::to_string(value));
+        throwOutOfRange(what, value);
     return std::uint8_t(value);
 }
 
@@ -385,12 +390,17 @@ void ChartGrid::setCellPicture(int row1, int column1, int row2, int column2,
     }
     d_->forRange(row1, column1, row2, column2, [v](Cell& c) { c.picture = v; });
 }
+// Every fill asks this of every cell it counts omissions in: the answer is read from a table, since
+// building the optional bit by bit costs more than the rest of the call.
 std::optional<PictureId> ChartGrid::CellPicture(int row, int column) const {
+    static constexpr auto kAnswers = [] {
+        std::array<std::optional<PictureId>, kPictureCount + 1> answers{};
+        for (int i = 0; i < kPictureCount; ++i)
+            answers[std::size_t(i) + 1] = PictureId(i);
+        return answers;
+    }();
     d_->store.checkCell(row, column);
-    const std::uint8_t v = d_->store.cell(row, column).picture;
-    if (!v)
-        return std::nullopt;
-    return PictureId(v - 1);
+    return kAnswers[d_->store.cell(row, column).picture];
 }
 
 bool ChartGrid::cellHasContent(int row, int column) const {
