@@ -202,13 +202,13 @@ void GridPainter::paintBlock(QPainter& painter, State& state, const CellStore& s
     if (look.mergeMode != 0 && (look.mergeMode != kMergeFixedOnly || fixedLook)) {
         paintMergedBlock(painter, state, store, geometry, rows, columns, area, look.gridLines);
     } else {
-        for (int c = columns.shown.first; c < columns.shown.end; ++c) {
-            const Cell* down = store.column(c);
-            for (int r = rows.shown.first; r < rows.shown.end; ++r) {
+        // Along the rows, as the picture's memory runs.
+        for (int r = rows.shown.first; r < rows.shown.end; ++r) {
+            for (int c = columns.shown.first; c < columns.shown.end; ++c) {
                 const QRect rect = geometry.cellRect(r, c);
                 if (rect.isEmpty())
                     continue;
-                paintCell(painter, state, store, rect, rect, down[r]);
+                paintCell(painter, state, store, rect, rect, store.cell(r, c));
                 if (look.gridLines) {
                     lines_.emplace_back(rect.right(), rect.top(), rect.right(), rect.bottom());
                     lines_.emplace_back(rect.left(), rect.bottom(), rect.right(), rect.bottom());
