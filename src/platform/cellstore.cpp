@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -24,7 +25,7 @@ std::uint32_t hashOf(QStringView text) {
 // Rows a column gets room for beyond what is asked: a fill asks for a few more rows each time a
 // draw comes in, and should not move every cell for it.
 int withSpareRows(int rows) {
-    return rows + std::max(16, rows / 8);
+    return int(std::min<std::int64_t>(std::numeric_limits<int>::max(), std::int64_t(rows) + std::max(16, rows / 8)));
 }
 
 } // namespace
