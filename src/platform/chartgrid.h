@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gridgeometry.h"
+#include "platform/gridpainter.h"
 #include "platform/pictureid.h"
 #include "platform/twips.h"
 
@@ -44,7 +46,7 @@ class ChartGrid : public QAbstractScrollArea {
 
 public:
     static constexpr int kTwipsPerPixel = platform::kTwipsPerPixel;
-    static constexpr int kDefaultSize = 355; // twips, rows and columns alike
+    static constexpr int kDefaultSize = kDefaultCellTwips; // twips, rows and columns alike
 
     explicit ChartGrid(QWidget* parent = nullptr);
     ~ChartGrid() override;
@@ -154,9 +156,19 @@ public:
     // of the viewport are painted: what it draws stays over the cells. The painter is clipped to the
     // scrollable area for scrollable cells and to the frozen area for fixed ones; cellRect is in
     // pixels of the viewport.
-    using OwnerDrawHandler =
-        std::function<void(QPainter& painter, int row, int column, const QRect& cellRect)>;
+    using OwnerDrawHandler = CellPaintHandler;
     void setOwnerDrawHandler(OwnerDrawHandler handler);
+
+    // Called once a paint, under the same conditions as the owner-draw handler and after it, with
+    // the scrollable rows and columns shown and where every cell lies. The painter is clipped to the
+    // scrollable area, right of the fixed columns and below the fixed rows: what it draws may cross
+    // cell borders (a trend line reaches up into the row above) but never covers a frozen cell.
+    using OverlayHandler = OverlayPaintHandler;
+    void setOverlayHandler(OverlayHandler handler);
+
+    // Where every cell lies now, for this scroll position and viewport size: a copy that stays as it
+    // is when the grid changes. (geometry() is the widget's place in its parent, as for any widget.)
+    GridGeometry cellGeometry() const;
 
     // Paints the viewport into `painter` as the screen shows it: for tests and benchmarks.
     void paintViewport(QPainter& painter);
@@ -175,8 +187,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
-
-// The colour of a 0x00BBGGRR value.
-QColor colourOf(std::uint32_t bgr);
 
 } // namespace platform

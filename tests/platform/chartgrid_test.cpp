@@ -6,12 +6,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
 
 using platform::CellSetting;
 using platform::ChartGrid;
+using platform::GridGeometry;
+using platform::GridRange;
 using platform::PictureId;
 using platform::PictureRegistry;
 
@@ -142,7 +145,7 @@ TEST(ChartGridCells, ColourValues) {
     EXPECT_EQ(grid.CellProperty(CellSetting::CellForeColor, 0, 1), 0);
     EXPECT_TRUE(grid.cellHasContent(0, 1));
 
-    // The system button face, from 32-bit code as a negative number or as the unsigned value.
+    // The system button face has the top bit set: a negative int or the unsigned value name it.
     grid.setCellProperty(CellSetting::CellBackColor, 0, 0, 0, 0, std::int32_t(0x8000000F));
     grid.setCellProperty(CellSetting::CellBackColor, 0, 2, 0, 2, 0x8000000F);
     EXPECT_EQ(grid.CellProperty(CellSetting::CellBackColor, 0, 0), 0x8000000F);
@@ -211,6 +214,59 @@ TEST(ChartGridCells, GrowingKeepsCellsAndZeroEmpties) {
     grid.setColumnCount(2);
     EXPECT_FALSE(grid.cellHasContent(1, 0));
     EXPECT_FALSE(grid.cellHasContent(1, 1));
+}
+
+// A fill sizes the grid for the draws and 100 rows more, writes, and cuts it to what fits; the
+// next fill grows it again. What the cut took comes back empty; what stayed is untouched, also when
+// the grid grows far past its first size.
+TEST(ChartGridCells, RowsCutAndGrownAgainComeBackEmpty) {
+    constexpr int kDraws = 40;
+    ChartGrid grid;
+    grid.setRowCount(kDraws + 100);
+    grid.setColumnCount(4);
+    const auto writeRow = [&](int row) {
+        grid.setCellText(row, 1, QString::number(row));
+        grid.setCellPicture(row, 2, row, 2, PictureId::PicBlue);
+        for (const CellSetting setting :
+             {CellSetting::CellAlignment, CellSetting::CellPictureAlignment, CellSetting::CellBackColor,
+              CellSetting::CellForeColor, CellSetting::CellFontSize, CellSetting::CellFontBold})
+            grid.setCellProperty(setting, row, 0, row, 3, 4);
+        grid.setRowHeight(row, 600);
+        grid.setRowMergeFlag(row, true);
+    };
+    for (int r = 0; r < kDraws + 100; ++r)
+        writeRow(r);
+
+    grid.setRowCount(kDraws + 6);
+    grid.setRowCount(kDraws + 100);
+    for (int r = 0; r < kDraws + 100; ++r) {
+        const bool kept = r < kDraws + 6;
+        EXPECT_EQ(grid.CellText(r, 1), kept ? QString::number(r) : QString()) << r;
+        EXPECT_EQ(grid.CellPicture(r, 2), kept ? std::optional(PictureId::PicBlue) : std::nullopt) << r;
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellBackColor, r, 3), kept ? 4 : 0) << r;
+        EXPECT_EQ(grid.CellProperty(CellSetting::CellForeColor, r, 0), kept ? 4 : grid.ForeColor()) << r;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(grid.cellHasContent(r, c), kept) << r << "," << c;
+        EXPECT_EQ(grid.RowHeight(r), kept ? 600 : ChartGrid::kDefaultSize) << r;
+        EXPECT_EQ(grid.RowMergeFlag(r), kept) << r;
+    }
+
+    grid.setRowCount(10 * (kDraws + 100));
+    grid.setColumnCount(6);
+    EXPECT_EQ(grid.CellText(kDraws + 5, 1), QString::number(kDraws + 5));
+    EXPECT_EQ(grid.CellText(3, 1), "3");
+    EXPECT_FALSE(grid.cellHasContent(kDraws + 6, 1));
+    EXPECT_FALSE(grid.cellHasContent(3, 5));
+
+    // The chart area empties a grid so before each fill: nothing of the last fill shows.
+    grid.ClearGrid();
+    grid.setRowCount(0);
+    grid.setColumnCount(0);
+    grid.setRowCount(kDraws + 100);
+    grid.setColumnCount(4);
+    for (int r = 0; r < kDraws + 100; ++r)
+        for (int c = 0; c < 4; ++c)
+            ASSERT_FALSE(grid.cellHasContent(r, c)) << r << "," << c;
 }
 
 TEST(ChartGridCells, OutsideTheGridThrows) {
@@ -460,6 +516,83 @@ TEST(ChartGridPaint, OwnerDrawComesAfterTheCellsAndStaysOutOfTheFrozenArea) {
         EXPECT_TRUE(order[i].first >= 1 && order[i].second >= 1) << i;
     for (std::size_t i = 4 * 3; i < order.size(); ++i)
         EXPECT_TRUE(order[i].first == 0 || order[i].second == 0) << i;
+}
+
+TEST(ChartGridPaint, OverlayRunsOncePerPaintOnlyWhileOnAndPaintingOn) {
+    const struct {
+        int ownerDraw;
+        int redraw;
+        int calls;
+    } cases[] = {{2, 2, 1}, {0, 2, 0}, {1, 2, 0}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 5, 4, 1, 1, QSize(4 * kCell, 5 * kCell));
+        int calls = 0;
+        grid.setOverlayHandler([&](QPainter&, const GridRange&, const GridRange&, const GridGeometry&) { ++calls; });
+        grid.setOwnerDrawMode(c.ownerDraw);
+        grid.setRedrawMode(c.redraw);
+        painted(grid);
+        EXPECT_EQ(calls, c.calls) << c.ownerDraw << "," << c.redraw;
+        painted(grid);
+        EXPECT_EQ(calls, 2 * c.calls) << c.ownerDraw << "," << c.redraw;
+    }
+}
+
+TEST(ChartGridPaint, OverlayGetsTheScrollableCellsShownAndWhereTheyLie) {
+    ChartGrid grid;
+    shape(grid, 40, 10, 2, 1, QSize(5 * kCell, 8 * kCell));
+    grid.setOwnerDrawMode(2);
+    grid.setTopVisibleRow(10);
+    grid.setLeftVisibleColumn(4);
+    std::vector<std::pair<GridRange, GridRange>> seen;
+    std::optional<GridGeometry> geometry;
+    grid.setOverlayHandler([&](QPainter&, const GridRange& rows, const GridRange& columns, const GridGeometry& g) {
+        seen.emplace_back(rows, columns);
+        geometry = g;
+    });
+    painted(grid);
+    // Six rows of 24 pixels below the two fixed ones, four columns beside the fixed one.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, (GridRange{10, 16}));
+    EXPECT_EQ(seen[0].second, (GridRange{4, 8}));
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->cellRect(10, 4), QRect(kCell, 2 * kCell, kCell, kCell));
+    EXPECT_EQ(geometry->cellRect(11, 7), QRect(4 * kCell, 3 * kCell, kCell, kCell));
+    // The copy the grid hands out agrees, and so does what CellProperty reports.
+    const GridGeometry copy = grid.cellGeometry();
+    EXPECT_EQ(copy.cellRect(11, 7), geometry->cellRect(11, 7));
+    EXPECT_EQ(copy.cellTwips(11, 7).x(), grid.CellProperty(CellSetting::CellLeft, 11, 7));
+    EXPECT_EQ(copy.cellTwips(11, 7).y(), grid.CellProperty(CellSetting::CellTop, 11, 7));
+
+    grid.setTopVisibleRow(20);
+    painted(grid);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].first, (GridRange{20, 26}));
+    EXPECT_EQ(geometry->cellRect(20, 4), QRect(kCell, 2 * kCell, kCell, kCell));
+    EXPECT_EQ(copy.cellRect(11, 7), QRect(4 * kCell, 3 * kCell, kCell, kCell)) << "a copy stays as it was";
+}
+
+// A trend line reaches from a mark up into the row above, across cell borders: the overlay draws
+// over the cells, their grid lines and the owner-drawn cells, and stops at the frozen rows and
+// columns.
+TEST(ChartGridPaint, OverlayDrawsAcrossCellsButNotOverTheFrozenOnes) {
+    ChartGrid grid;
+    shape(grid, 6, 5, 1, 1, QSize(5 * kCell, 6 * kCell));
+    grid.setOwnerDrawMode(2);
+    grid.setOwnerDrawHandler([](QPainter& painter, int, int, const QRect& rect) {
+        painter.fillRect(rect, Qt::blue);
+    });
+    grid.setOverlayHandler([](QPainter& painter, const GridRange&, const GridRange&, const GridGeometry& g) {
+        painter.fillRect(QRect(QPoint(0, 0), g.viewport()), Qt::red);
+    });
+    const QImage image = painted(grid);
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(image.pixel(kCell + 2, kCell + 2), red);
+    EXPECT_EQ(image.pixel(2 * kCell - 1, 2 * kCell + 5), red) << "a grid line between two cells";
+    EXPECT_EQ(image.pixel(4 * kCell + 5, 5 * kCell + 5), red) << "the last cell";
+    EXPECT_EQ(image.pixel(2 * kCell + 2, 2), qRgb(0, 0, 255)) << "a fixed row keeps its own drawing";
+    EXPECT_EQ(image.pixel(2, 3 * kCell + 2), qRgb(0, 0, 255)) << "so does a fixed column";
+    EXPECT_EQ(image.pixel(kCell - 1, 3 * kCell + 2), qRgb(0, 0, 255)) << "up to the frozen edge";
 }
 
 TEST(ChartGridInput, ClickMakesTheCellCurrentBeforeTheEvent) {
