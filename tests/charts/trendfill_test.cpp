@@ -11,14 +11,7 @@ using platform::PictureId;
 
 namespace {
 
-StyleSettings trendStyle(bool missVal = true, bool gridLine = true) {
-    StyleSettings s;
-    s.ZstFontColor = 0x000001;
-    s.ZstBackColor = 0xFFFFFE;
-    s.ZstMissVal = missVal;
-    s.ZstGridLine = gridLine;
-    return s;
-}
+using fixtures::trendStyle;
 
 // Columns 0..1 labels, block "个位" 2..4 (labels 0..2), separator 5, block "单双" 6..7; the first
 // block marks the draw's first red mod 3, the second its blue's parity.

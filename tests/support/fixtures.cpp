@@ -69,4 +69,11 @@ HistoryStore realHistory() {
     return h;
 }
 
+StyleSettings trendStyle(bool missVal, bool gridLine) {
+    StyleSettings s;
+    s.ZstFontColor = 0x000001, s.ZstBackColor = 0xFFFFFE;
+    s.ZstMissVal = missVal, s.ZstGridLine = gridLine;
+    return s;
+}
+
 } // namespace fixtures

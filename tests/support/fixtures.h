@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/history.h"
+#include "history/style.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,5 +39,9 @@ CsvHistory readCsvHistory();
 
 // The real history as a loaded store, built from the CSV copy.
 HistoryStore realHistory();
+
+// A live style for the trend-type charts: near-black text on near-white, so that a test tells the
+// style's colours from the defaults; omission counts and grid lines as asked.
+StyleSettings trendStyle(bool missVal = true, bool gridLine = true);
 
 } // namespace fixtures
