@@ -350,6 +350,12 @@ TEST(IndicatorCharts, RowsColoursAndScroll) {
     EXPECT_EQ(g.RowHeight(9), 355);
     EXPECT_EQ(g.RedrawMode(), 2);
     EXPECT_EQ(g.OwnerDrawMode(), 2);
+    // GridColorSettingA/B, GridModeSettingA/B and GridFlagSetting.
+    EXPECT_EQ(g.AuxColorA(), 0xFFFFFFu);
+    EXPECT_EQ(g.AuxColorB(), 0xFFFFFFu);
+    EXPECT_EQ(g.AuxModeA(), 0);
+    EXPECT_EQ(g.AuxModeB(), 0);
+    EXPECT_TRUE(g.AuxFlag());
 
     // 100 draws, 30 rows fit: the last preselection row is the last one in view.
     const std::vector<DrawRow> draws(100, DrawRow{1, 2, 3, 4, 5, 6, 7});
