@@ -1,6 +1,7 @@
 #include "app/families.h"
 
 #include "charts/distribution/distribution.h"
+#include "charts/indicator/indicator.h"
 #include "charts/positional/positional.h"
 #include "charts/remainder/remainder.h"
 #include "charts/tail/tail.h"
@@ -11,5 +12,6 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerRemainderFamilies(registry);
     registerZoneCountFamily(registry);
     registerPositionalFamily(registry);
+    registerIndicatorFamily(registry);
     registerTailFamilies(registry);
 }

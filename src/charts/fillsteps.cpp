@@ -13,7 +13,6 @@ int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shap
     grid.setRedrawMode(0);
     grid.setOwnerDrawMode(0);
     grid.setRowCount(historyCount + 100);
-    grid.setColumnCount(shape.columns);
     grid.setAuxColorA(kWhite);
     grid.setAuxColorB(kWhite);
     grid.setAuxModeA(0);
@@ -25,11 +24,14 @@ int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shap
     grid.setFixedColumnCount(shape.fixedColumns);
     for (int r = 0; r < grid.RowCount(); ++r)
         grid.setRowHeight(r, kRowHeight);
+    const int fit = std::max(grid.FitRowCount(), shape.headerRows + 5);
+    grid.setRowCount(historyCount + fit);
+    // The columns come once the rows are final: an emptied grid then lays its cells out once, where
+    // a wide chart would otherwise move a million cells to cut its rows back.
+    grid.setColumnCount(shape.columns);
     for (int c = 0; c < shape.columns; ++c)
         grid.setColumnWidth(c, std::size_t(c) < shape.leadingWidths.size() ? shape.leadingWidths[std::size_t(c)]
                                                                            : shape.columnWidth);
-    const int fit = std::max(grid.FitRowCount(), shape.headerRows + 5);
-    grid.setRowCount(historyCount + fit);
     return fit;
 }
 
@@ -52,32 +54,49 @@ void writePreselectionLabels(platform::ChartGrid& grid, int firstRow) {
 }
 
 void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, const std::vector<int>& columns,
-                         std::optional<int> fontSize) {
-    // Most cells of a chart hold a count; each distinct count is made into a text once, and the grey
-    // and the size go over each run of unmarked cells at once.
-    std::vector<QString> texts(std::size_t(std::max(0, lastRow - firstRow + 2)));
+                         std::optional<int> fontSize, const MarkedCells* marks) {
+    // Most cells of a chart hold a count, a wide one a million of them. The grid keeps each distinct
+    // text once and recognises the text it stored last by its buffer alone, so a column's counts are
+    // written count by count, each in the grid's own copy of its text: only the first cell of a count
+    // has its text looked up.
+    std::vector<QString> pooled(std::size_t(std::max(0, lastRow - firstRow + 2)));
+    auto writeCount = [&](int r, int c, int count) {
+        QString& text = pooled[std::size_t(count)];
+        if (!text.isNull()) {
+            grid.setCellText(r, c, text);
+            return;
+        }
+        grid.setCellText(r, c, QString::number(count));
+        text = grid.CellText(r, c);
+    };
+    struct Run {
+        int first;
+        int length;
+    };
+    std::vector<Run> runs;
     for (const int c : columns) {
+        // The runs of unmarked cells between the marks; the grey and the size go onto each at once.
+        runs.clear();
         int counter = 0;
-        auto formatRun = [&](int end) {
-            if (counter == 0)
-                return;
-            grid.setCellProperty(CellSetting::CellForeColor, end - counter + 1, c, end, c, kGrey);
-            if (fontSize)
-                grid.setCellProperty(CellSetting::CellFontSize, end - counter + 1, c, end, c, *fontSize);
-        };
-        for (int r = firstRow; r <= lastRow; ++r) {
-            if (grid.CellPicture(r, c)) {
-                formatRun(r - 1);
-                counter = 0;
+        for (int r = firstRow; r <= lastRow + 1; ++r) {
+            if (r <= lastRow && !(marks ? marks->marked(r, c) : grid.CellPicture(r, c).has_value())) {
+                ++counter;
                 continue;
             }
-            ++counter;
-            QString& text = texts[std::size_t(counter)];
-            if (text.isEmpty())
-                text = QString::number(counter);
-            grid.setCellText(r, c, text);
+            if (counter > 0) {
+                runs.push_back({r - counter, counter});
+                grid.setCellProperty(CellSetting::CellForeColor, r - counter, c, r - 1, c, kGrey);
+                if (fontSize)
+                    grid.setCellProperty(CellSetting::CellFontSize, r - counter, c, r - 1, c, *fontSize);
+            }
+            counter = 0;
         }
-        formatRun(lastRow);
+        // Count k stands in the k-th cell of every run at least k long.
+        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.length > b.length; });
+        const int longest = runs.empty() ? 0 : runs.front().length;
+        for (int k = 1; k <= longest; ++k)
+            for (std::size_t j = 0; j < runs.size() && runs[j].length >= k; ++j)
+                writeCount(runs[j].first + k - 1, c, k);
     }
 }
 

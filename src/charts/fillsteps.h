@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -53,10 +54,31 @@ void shadeColumns(platform::ChartGrid& grid, int firstRow, const std::vector<std
 // "预选1".."预选5" in column 0 of the five rows from `firstRow` on.
 void writePreselectionLabels(platform::ChartGrid& grid, int firstRow);
 
-// In every given column, each cell of rows firstRow..lastRow without a picture gets, in grey, the
-// number of unmarked rows down to it since the last marked one (and the font size when given).
+// The cells a fill has marked, kept beside the grid so that the omission counts of a wide chart need
+// not read a million cells back from it.
+class MarkedCells {
+public:
+    MarkedCells(int rows, int columns)
+        : rows_(std::max(0, rows)), columns_(std::max(0, columns)), bits_(std::size_t(rows_) * std::size_t(columns_)) {}
+    void mark(int row, int column) {
+        if (contains(row, column))
+            bits_[index(row, column)] = 1;
+    }
+    bool marked(int row, int column) const { return contains(row, column) && bits_[index(row, column)]; }
+
+private:
+    bool contains(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+    std::size_t index(int row, int column) const { return std::size_t(column) * std::size_t(rows_) + std::size_t(row); }
+    int rows_;
+    int columns_;
+    std::vector<std::uint8_t> bits_;
+};
+
+// In every given column, each cell of rows firstRow..lastRow that is not marked gets, in grey, the
+// number of unmarked rows down to it since the last marked one (and the font size when given). A
+// cell counts as marked when `marks` says so, or without `marks` when it holds a picture.
 void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, const std::vector<int>& columns,
-                         std::optional<int> fontSize = std::nullopt);
+                         std::optional<int> fontSize = std::nullopt, const MarkedCells* marks = nullptr);
 
 struct Finish {
     bool gridLines = false;

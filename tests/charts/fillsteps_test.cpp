@@ -116,4 +116,36 @@ TEST(FillSteps, AFailedFillLeavesAnEmptyGridThatPaints) {
     EXPECT_EQ(g.grid.CellText(3, 3), QString()) << "nothing of the failed fill comes back";
 }
 
+// Runs of every length between the marks, counted against a plain walk down each column; the marks
+// come from the grid's pictures or from the fill's own record of them.
+TEST(FillSteps, OmissionCountsOfManyRunsFromPicturesOrFromTheRecordedMarks) {
+    const int rows = 60;
+    // Irregular marks, rarer from column to column; column 5 is never marked.
+    auto isMark = [](int r, int c) {
+        const std::uint32_t x = std::uint32_t(r) * 2654435761u + std::uint32_t(c) * 40503u;
+        return c < 5 && (x >> 13) % std::uint32_t(2 * c) == 0;
+    };
+    for (const bool recorded : {false, true}) {
+        Grid g(30);
+        chartfill::beginFill(g.grid, rows, {6, 1, 1, {}, 355, 0, 0xFFFFFF});
+        chartfill::MarkedCells marks(rows + 1, 6);
+        for (int c = 1; c < 6; ++c)
+            for (int r = 1; r <= rows; ++r)
+                if (isMark(r, c)) {
+                    (recorded ? marks.mark(r, c) : g.grid.setCellPicture(r, c, r, c, PictureId::PicGreen));
+                }
+        marks.mark(-1, 2); // outside the record: ignored
+        marks.mark(3, 6);
+        chartfill::writeOmissionCounts(g.grid, 1, rows, {1, 2, 3, 4, 5}, 9, recorded ? &marks : nullptr);
+        for (int c = 1; c < 6; ++c) {
+            int since = 0;
+            for (int r = 1; r <= rows; ++r) {
+                since = isMark(r, c) ? 0 : since + 1;
+                EXPECT_EQ(g.grid.CellText(r, c), since ? QString::number(since) : QString()) << r << "," << c;
+                EXPECT_EQ(g.grid.CellProperty(CellSetting::CellFontSize, r, c), since ? 9 : 0) << r << "," << c;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/history.h"
+#include "history/style.h"
 
 #include <QByteArray>
 #include <QString>

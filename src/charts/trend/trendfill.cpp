@@ -18,7 +18,8 @@ constexpr int kOmissionFontSize = 9;
 // Writes the marks of one draw row, each only inside its own block.
 class RowMarks : public TrendMarks {
 public:
-    RowMarks(ChartGrid& grid, const std::vector<TrendBlock>& blocks) : grid_(grid), blocks_(blocks) {}
+    RowMarks(ChartGrid& grid, const std::vector<TrendBlock>& blocks, chartfill::MarkedCells& marked)
+        : grid_(grid), blocks_(blocks), marked_(marked) {}
     void setRow(int row) { row_ = row; }
 
     void mark(int block, int column) override {
@@ -41,10 +42,12 @@ private:
         grid_.setCellText(row_, column, text);
         grid_.setCellProperty(CellSetting::CellPictureAlignment, row_, column, row_, column, chartfill::kCentred);
         grid_.setCellPicture(row_, column, row_, column, platform::PictureId::PicGreen);
+        marked_.mark(row_, column);
     }
 
     ChartGrid& grid_;
     const std::vector<TrendBlock>& blocks_;
+    chartfill::MarkedCells& marked_;
     int row_ = 0;
 };
 
@@ -64,11 +67,22 @@ ChartLayout layoutOf(const TrendChart& chart) {
 } // namespace
 
 QString numberText(const DrawRow& draw) {
+    // Every row of every chart writes one; the two-digit texts are made once.
+    static const std::array<QString, 100> balls = [] {
+        std::array<QString, 100> t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = ballText(int(i));
+        return t;
+    }();
+    auto ball = [&](std::int16_t n) { return n >= 0 && n < 100 ? balls[std::size_t(n)] : ballText(n); };
     QString text;
     text.reserve(22);
-    for (int j = 0; j < 6; ++j)
-        text += ballText(draw[std::size_t(j)]) + u' ';
-    text += QStringLiteral("- ") + ballText(draw[6]);
+    for (int j = 0; j < 6; ++j) {
+        text += ball(draw[std::size_t(j)]);
+        text += u' ';
+    }
+    text += QStringLiteral("- ");
+    text += ball(draw[6]);
     return text;
 }
 
@@ -86,19 +100,42 @@ const QString& numberLabel(int n) {
     return other;
 }
 
+int openTrendGrid(ChartGrid& grid, int historyCount, const chartfill::GridShape& shape, int minimumFit,
+                  int lastFormattedRow) {
+    using namespace chartfill;
+    int fit = beginFill(grid, historyCount, shape);
+    if (fit < minimumFit) {
+        fit = minimumFit;
+        grid.setRowCount(historyCount + fit);
+    }
+    grid.setCellProperty(CellSetting::CellAlignment, 0, 0, lastFormattedRow, shape.columns - 1, kCentred);
+    grid.setCellProperty(CellSetting::CellFontSize, 0, 2, lastFormattedRow, shape.columns - 1, kBodyFontSize);
+    return fit;
+}
+
+void colourTrendLabels(ChartGrid& grid, int headerRows) {
+    using namespace chartfill;
+    const int lastRow = grid.RowCount() - 1;
+    const int lastColumn = grid.ColumnCount() - 1;
+    colourCells(grid, headerRows, 0, lastRow, 0, kLabelBack, kRed);
+    colourCells(grid, headerRows, 1, lastRow, 1, 0, kRed);
+    colourCells(grid, 0, 0, headerRows - 1, lastColumn, kRedHeaderBack, kRed);
+    grid.setCellProperty(CellSetting::CellFontBold, 0, 0, headerRows - 1, lastColumn, 1);
+}
+
 ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const HistoryStore& history,
                            const StyleSettings& style) {
     using namespace chartfill;
     const int n = history.HistoryCount;
     const int r = chart.headerRows;
     const int c = chart.columns;
-    const int fit = beginFill(grid, n, {c, r, 2, chart.widths, 355, std::uint32_t(style.ZstFontColor),
-                                        std::uint32_t(style.ZstBackColor)});
     const int firstPreselection = n + r;
     const int lastPreselection = firstPreselection + 4;
+    const int fit = openTrendGrid(grid, n,
+                                  {c, r, 2, chart.widths, 355, std::uint32_t(style.ZstFontColor),
+                                   std::uint32_t(style.ZstBackColor)},
+                                  0, lastPreselection);
 
-    grid.setCellProperty(CellSetting::CellAlignment, 0, 0, lastPreselection, c - 1, kCentred);
-    grid.setCellProperty(CellSetting::CellFontSize, 0, 2, lastPreselection, c - 1, kBodyFontSize);
     for (const FontSizeCell& f : chart.fontSizes) {
         const int row = f.from == FontSizeCell::Row::Header ? f.row : firstPreselection + f.row;
         grid.setCellProperty(CellSetting::CellFontSize, row, f.firstColumn, row, f.lastColumn, f.size);
@@ -122,17 +159,14 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
             grid.setColumnMergeFlag(col, true);
     }
 
-    const int lastRow = grid.RowCount() - 1;
-    colourCells(grid, r, 0, lastRow, 0, kLabelBack, kRed);
-    colourCells(grid, r, 1, lastRow, 1, 0, kRed);
-    colourCells(grid, 0, 0, r - 1, c - 1, kRedHeaderBack, kRed);
-    grid.setCellProperty(CellSetting::CellFontBold, 0, 0, r - 1, c - 1, 1);
+    colourTrendLabels(grid, r);
     std::vector<std::pair<int, int>> separatorRuns;
     for (const int s : chart.separators)
         separatorRuns.emplace_back(s, s);
     shadeColumns(grid, r, separatorRuns, kButtonFace);
 
-    RowMarks marks(grid, chart.blocks);
+    MarkedCells marked(n + r, c);
+    RowMarks marks(grid, chart.blocks, marked);
     for (int d = 0; d < n; ++d) {
         const int row = r + d;
         grid.setCellText(row, 0, history.HistoryQiHao.value(d));
@@ -148,7 +182,7 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
         for (int col = 2; col < c; ++col)
             if (std::find(chart.separators.begin(), chart.separators.end(), col) == chart.separators.end())
                 columns.push_back(col);
-        writeOmissionCounts(grid, r, n + r - 1, columns, kOmissionFontSize);
+        writeOmissionCounts(grid, r, n + r - 1, columns, kOmissionFontSize, &marked);
     }
 
     finishFill(grid, {style.ZstGridLine, n - fit + chart.topOffset, true});

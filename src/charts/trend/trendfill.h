@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chartlayout.h"
+#include "charts/fillsteps.h"
 #include "history/history.h"
 
 #include <QString>
@@ -75,6 +76,17 @@ QString numberText(const DrawRow& draw);
 
 // The decimal text of n, made once for the small numbers that fill most cells.
 const QString& numberLabel(int n);
+
+// The opening steps of a trend-type grid, also taken by the tables laid out like one (the pattern
+// tables): painting off, the grid's shape, sizes and the rows that fit (never fewer than
+// `minimumFit`), then every cell of rows 0..lastFormattedRow centred and, from column 2 on, in the
+// body font size. Returns the fit count: the grid has historyCount + fit rows.
+int openTrendGrid(platform::ChartGrid& grid, int historyCount, const chartfill::GridShape& shape, int minimumFit,
+                  int lastFormattedRow);
+
+// The two label columns below the header rows down to the grid's last row (draw numbers on light
+// yellow, drawn numbers), both in red, and the header rows light rose, red and bold across the grid.
+void colourTrendLabels(platform::ChartGrid& grid, int headerRows);
 
 // Fills `grid` with the chart from the history and the live trend style, and returns the layout
 // it laid out.
