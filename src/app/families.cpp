@@ -1,7 +1,9 @@
 #include "app/families.h"
 
 #include "charts/distribution/distribution.h"
+#include "charts/field/fieldcharts.h"
 
 void plugChartFamilies(FamilyRegistry& registry) {
     registerDistributionFamilies(registry);
+    registerFieldFamily(registry);
 }

@@ -1,6 +1,7 @@
 #include "charts/distribution/distribution.h"
 #include "history/style.h"
 #include "platform/chartgrid.h"
+#include "support/chartgrids.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,8 @@ StyleSettings style(bool missVal = true) {
 }
 
 // A grid tall enough that scrolling is never clamped, with FitRowCount pinned.
-struct Grid {
-    ChartGrid grid;
-    explicit Grid(int fit = 30) {
-        grid.resize(1200, 900);
-        grid.setFitRowCountOverride(fit);
-    }
+struct Grid : fixtures::PinnedGrid {
+    using PinnedGrid::PinnedGrid;
     std::int64_t back(int r, int c) const { return grid.CellProperty(CellSetting::CellBackColor, r, c); }
     std::int64_t fore(int r, int c) const { return grid.CellProperty(CellSetting::CellForeColor, r, c); }
     bool bold(int r, int c) const { return grid.CellProperty(CellSetting::CellFontBold, r, c) != 0; }

@@ -114,11 +114,15 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
             grid.setCellText(r - 1, col, b.labels.value(col - b.first));
         }
     }
-    grid.setMergeMode(5);
-    for (int h = 0; h < r; ++h)
-        grid.setRowMergeFlag(h, true);
-    for (int col = 0; col < c; ++col)
-        grid.setColumnMergeFlag(col, true);
+    for (const HeaderText& h : chart.headerTexts)
+        grid.setCellText(h.row, h.column, h.text);
+    if (chart.merge.on) {
+        grid.setMergeMode(5);
+        for (int h = 0; h < (chart.merge.rows < 0 ? r : chart.merge.rows); ++h)
+            grid.setRowMergeFlag(h, true);
+        for (int col = 0; col < (chart.merge.columns < 0 ? c : chart.merge.columns); ++col)
+            grid.setColumnMergeFlag(col, true);
+    }
 
     const int lastRow = grid.RowCount() - 1;
     colourCells(grid, r, 0, lastRow, 0, kLabelBack, kRed);

@@ -54,6 +54,21 @@ public:
     virtual void mark(int block, int column, const QString& text) = 0;
 };
 
+// Which fixed cells merge equal neighbouring texts (MergeMode 5): the first `rows` header rows and
+// the first `columns` columns, -1 standing for all of them. Off: the grid gets no merge setting.
+struct HeaderMerge {
+    bool on = true;
+    int rows = -1;
+    int columns = -1;
+};
+
+// One header cell written by itself, for headers that are no caption over a row of labels.
+struct HeaderText {
+    int row = 0;
+    int column = 0;
+    QString text;
+};
+
 struct TrendChart {
     int columns = 0;
     int headerRows = 2;
@@ -64,6 +79,10 @@ struct TrendChart {
     int topOffset = 7; // TopVisibleRow := HistoryCount - FitRowCount + topOffset
     // The marks of draw d (0..HistoryCount-1), written in its row.
     std::function<void(const HistoryStore& history, int d, TrendMarks& marks)> marks;
+    // Written after the blocks' captions and labels: the field charts lay their numbers out over
+    // every header row.
+    std::vector<HeaderText> headerTexts;
+    HeaderMerge merge;
 };
 
 // The text of the "奖号" column: the six reds each in two digits followed by a blank, then "- " and
