@@ -55,21 +55,32 @@ void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, c
                          std::optional<int> fontSize) {
     // Most cells of a chart hold a count; each distinct count is made into a text once.
     std::vector<QString> texts(std::size_t(std::max(0, lastRow - firstRow + 2)));
-    for (const int c : columns) {
-        int counter = 0;
-        for (int r = firstRow; r <= lastRow; ++r) {
-            if (grid.CellPicture(r, c)) {
-                counter = 0;
+    // Row by row, as the grid keeps its cells, with a counter per column: a wide chart walked column
+    // by column would reach every cell from another part of memory. The grey and the font size go
+    // over each run of neighbouring counted cells at once.
+    std::vector<int> counters(columns.size(), 0);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        std::size_t i = 0;
+        while (i < columns.size()) {
+            if (grid.CellPicture(r, columns[i])) {
+                counters[i++] = 0;
                 continue;
             }
-            ++counter;
-            QString& text = texts[std::size_t(counter)];
-            if (text.isEmpty())
-                text = QString::number(counter);
-            grid.setCellProperty(CellSetting::CellForeColor, r, c, r, c, kGrey);
+            const std::size_t runStart = i;
+            do {
+                int& counter = counters[i];
+                ++counter;
+                QString& text = texts[std::size_t(counter)];
+                if (text.isEmpty())
+                    text = QString::number(counter);
+                grid.setCellText(r, columns[i], text);
+                ++i;
+            } while (i < columns.size() && columns[i] == columns[i - 1] + 1 && !grid.CellPicture(r, columns[i]));
+            const int first = columns[runStart];
+            const int last = columns[i - 1];
+            grid.setCellProperty(CellSetting::CellForeColor, r, first, r, last, kGrey);
             if (fontSize)
-                grid.setCellProperty(CellSetting::CellFontSize, r, c, r, c, *fontSize);
-            grid.setCellText(r, c, text);
+                grid.setCellProperty(CellSetting::CellFontSize, r, first, r, last, *fontSize);
         }
     }
 }
