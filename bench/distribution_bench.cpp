@@ -1,6 +1,6 @@
 #include "charts/distribution/distribution.h"
 #include "history/style.h"
-#include "platform/chartgrid.h"
+#include "fillbench.h"
 #include "shipped.h"
 
 #include <benchmark/benchmark.h>
@@ -19,14 +19,7 @@ StyleSettings distributionStyle() {
 void fill(benchmark::State& state, const DistributionLayout& layout) {
     const HistoryStore& history = shippedHistory();
     const StyleSettings style = distributionStyle();
-    platform::ChartGrid grid;
-    grid.resize(1899, 880);
-    for (auto _ : state) {
-        grid.ClearGrid();
-        grid.setRowCount(0);
-        grid.setColumnCount(0);
-        benchmark::DoNotOptimize(FillDistributionChart(grid, layout, history, style));
-    }
+    timeFill(state, [&](platform::ChartGrid& grid) { return FillDistributionChart(grid, layout, history, style); });
 }
 
 // Tab 0 is the regular chart, tab t the remainder chart of divisor t + 1.

@@ -1,6 +1,6 @@
 #include "charts/field/fieldcharts.h"
 #include "history/style.h"
-#include "platform/chartgrid.h"
+#include "fillbench.h"
 #include "shipped.h"
 
 #include <benchmark/benchmark.h>
@@ -19,14 +19,7 @@ StyleSettings fieldStyle() {
 void fill(benchmark::State& state, const FieldTable* table, int slot) {
     const HistoryStore& history = shippedHistory();
     const StyleSettings style = fieldStyle();
-    platform::ChartGrid grid;
-    grid.resize(1899, 880);
-    for (auto _ : state) {
-        grid.ClearGrid();
-        grid.setRowCount(0);
-        grid.setColumnCount(0);
-        benchmark::DoNotOptimize(FillFieldChart(grid, *table, slot, history, style));
-    }
+    timeFill(state, [&](platform::ChartGrid& grid) { return FillFieldChart(grid, *table, slot, history, style); });
 }
 
 // Red position 1 in R = 2..6 header rows.
