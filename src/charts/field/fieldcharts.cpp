@@ -5,6 +5,7 @@
 #include "history/style.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
