@@ -1,6 +1,7 @@
 #include "app/families.h"
 
 #include "charts/distribution/distribution.h"
+#include "charts/field/fieldcharts.h"
 #include "charts/indicator/indicator.h"
 #include "charts/positional/positional.h"
 #include "charts/remainder/remainder.h"
@@ -14,4 +15,5 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerPositionalFamily(registry);
     registerIndicatorFamily(registry);
     registerTailFamilies(registry);
+    registerFieldFamily(registry);
 }

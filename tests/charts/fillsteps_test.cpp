@@ -80,6 +80,22 @@ TEST(FillSteps, OmissionCountsRunFromTheLastMarkDown) {
     EXPECT_EQ(g.grid.CellText(7, 2), QString()) << "rows below the walk stay empty";
 }
 
+// Neighbouring counted cells of a row take their grey and size together; neither reaches a mark or
+// a column that is not walked.
+TEST(FillSteps, OmissionFormatsStopAtMarksAndUnwalkedColumns) {
+    Grid g(30);
+    chartfill::beginFill(g.grid, 2, {9, 1, 1, {}, 355, 0, 0xFFFFFF});
+    g.grid.setCellPicture(1, 6, 1, 6, PictureId::PicGreen);
+    chartfill::writeOmissionCounts(g.grid, 1, 2, {2, 3, 5, 6, 7, 8}, 9);
+    for (int c = 2; c <= 8; ++c) {
+        const bool counted = c != 4 && c != 6;
+        EXPECT_EQ(g.grid.CellProperty(CellSetting::CellForeColor, 1, c), counted ? 0xC0C0C0 : 0) << c;
+        EXPECT_EQ(g.grid.CellProperty(CellSetting::CellFontSize, 1, c), counted ? 9 : 0) << c;
+        EXPECT_EQ(g.grid.CellText(1, c), counted ? QStringLiteral("1") : QString()) << c;
+        EXPECT_EQ(g.grid.CellText(2, c), c == 4 ? QString() : c == 6 ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+}
+
 TEST(FillSteps, PreselectionLabelsBandsAndFinish) {
     Grid g(30);
     chartfill::beginFill(g.grid, 3, {8, 1, 1, {}, 355, 0, 0xFFFFFF});

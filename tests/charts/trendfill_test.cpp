@@ -14,8 +14,6 @@ using Grid = fixtures::TestGrid;
 
 namespace {
 
-using fixtures::trendStyle;
-
 // Columns 0..1 labels, block "个位" 2..4 (labels 0..2), separator 5, block "单双" 6..7; the first
 // block marks the draw's first red mod 3, the second its blue's parity.
 TrendChart smallChart() {
@@ -31,8 +29,6 @@ TrendChart smallChart() {
     };
     return chart;
 }
-
-using Grid = fixtures::TestGrid;
 
 TEST(TrendFill, OmissionCountsRunDownFromTheLastMark) {
     // First reds 1, 4, 7, 3, 1: mod 3 = 1, 1, 1, 0, 1 -> column 3 marked in rows 2, 3, 4, 6;
@@ -171,6 +167,36 @@ TEST(TrendFill, FontSizesOfHeaderAndPreselectionCells) {
     EXPECT_EQ(g.property(CellSetting::CellFontSize, 3, 4), 9);
     EXPECT_EQ(g.property(CellSetting::CellFontSize, 4, 4), 10);
     EXPECT_EQ(g.property(CellSetting::CellFontSize, 2, 0), 0) << "label columns keep the grid's size";
+}
+
+// Header cells of their own, written after the blocks' captions and labels, and a merge limited to
+// some header rows and leading columns, or none at all.
+TEST(TrendFill, HeaderTextsAndMergeSettings) {
+    TrendChart chart = smallChart();
+    chart.headerRows = 3;
+    chart.headerTexts = {{0, 3, QStringLiteral("7")}, {1, 6, QStringLiteral("15")}, {2, 2, QStringLiteral("33")}};
+    chart.merge = {true, 2, 2};
+    Grid g;
+    FillTrendChart(g.grid, chart, fixtures::storeOf({{1, 2, 3, 4, 5, 6, 7}}), trendStyle(false));
+    EXPECT_EQ(g.grid.CellText(0, 3), QStringLiteral("7"));
+    EXPECT_EQ(g.grid.CellText(0, 2), QStringLiteral("个位")) << "the caption where no text of its own";
+    EXPECT_EQ(g.grid.CellText(1, 6), QStringLiteral("15"));
+    EXPECT_EQ(g.grid.CellText(2, 2), QStringLiteral("33")) << "in place of the label";
+    EXPECT_EQ(g.grid.CellText(2, 3), QStringLiteral("1"));
+    EXPECT_EQ(g.grid.MergeMode(), 5);
+    EXPECT_TRUE(g.grid.RowMergeFlag(0));
+    EXPECT_TRUE(g.grid.RowMergeFlag(1));
+    EXPECT_FALSE(g.grid.RowMergeFlag(2));
+    EXPECT_TRUE(g.grid.ColumnMergeFlag(1));
+    EXPECT_FALSE(g.grid.ColumnMergeFlag(2));
+    EXPECT_FALSE(g.grid.ColumnMergeFlag(7));
+
+    chart.merge = {false, -1, -1};
+    Grid none;
+    FillTrendChart(none.grid, chart, fixtures::storeOf({{1, 2, 3, 4, 5, 6, 7}}), trendStyle(false));
+    EXPECT_EQ(none.grid.MergeMode(), 0);
+    EXPECT_FALSE(none.grid.RowMergeFlag(0));
+    EXPECT_FALSE(none.grid.ColumnMergeFlag(0));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TrendChart positionChart(int slot, const QStringList& tailOrders) {
         for (const auto& [block, column] : headedBy[std::size_t(tail)])
             marks.mark(block, column);
     });
-    chart.mergeHeaders = false;
+    chart.merge.on = false;
     return chart;
 }
 

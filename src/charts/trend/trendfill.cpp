@@ -151,11 +151,13 @@ ChartLayout FillTrendChart(ChartGrid& grid, const TrendChart& chart, const Histo
             grid.setCellText(r - 1, col, b.labels.value(col - b.first));
         }
     }
-    if (chart.mergeHeaders) {
+    for (const HeaderText& h : chart.headerTexts)
+        grid.setCellText(h.row, h.column, h.text);
+    if (chart.merge.on) {
         grid.setMergeMode(5);
-        for (int h = 0; h < r; ++h)
+        for (int h = 0; h < (chart.merge.rows < 0 ? r : chart.merge.rows); ++h)
             grid.setRowMergeFlag(h, true);
-        for (int col = 0; col < c; ++col)
+        for (int col = 0; col < (chart.merge.columns < 0 ? c : chart.merge.columns); ++col)
             grid.setColumnMergeFlag(col, true);
     }
 

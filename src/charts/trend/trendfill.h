@@ -55,12 +55,26 @@ public:
     virtual void mark(int block, int column, const QString& text) = 0;
 };
 
+// Which fixed cells merge equal neighbouring texts (MergeMode 5): the first `rows` header rows and
+// the first `columns` columns, -1 standing for all of them; by default a caption merges over its
+// block and "期号" and "奖号" over the header rows. Off: the grid gets no merge setting (a chart
+// whose one header row holds user texts merges nothing).
+struct HeaderMerge {
+    bool on = true;
+    int rows = -1;
+    int columns = -1;
+};
+
+// One header cell written by itself, for headers that are no caption over a row of labels.
+struct HeaderText {
+    int row = 0;
+    int column = 0;
+    QString text;
+};
+
 struct TrendChart {
     int columns = 0;
     int headerRows = 2;
-    // Equal neighbouring header texts show as one cell: a caption over its block, "期号" and "奖号"
-    // over the header rows. A chart whose one header row holds user texts merges nothing.
-    bool mergeHeaders = true;
     std::vector<int> widths{900, 2200}; // twips of the leading columns; every other column is 355
     std::vector<TrendBlock> blocks;
     std::vector<int> separators; // in the order they are painted
@@ -68,6 +82,10 @@ struct TrendChart {
     int topOffset = 7; // TopVisibleRow := HistoryCount - FitRowCount + topOffset
     // The marks of draw d (0..HistoryCount-1), written in its row.
     std::function<void(const HistoryStore& history, int d, TrendMarks& marks)> marks;
+    // Written after the blocks' captions and labels: the field charts lay their numbers out over
+    // every header row.
+    std::vector<HeaderText> headerTexts;
+    HeaderMerge merge;
 };
 
 // The text of the "奖号" column: the six reds each in two digits followed by a blank, then "- " and
