@@ -3,6 +3,7 @@
 #include "app/steps.h"
 
 #include "charts/fillsteps.h"
+#include "gridevents/marking.h"
 #include "history/history.h"
 #include "platform/chartgrid.h"
 
@@ -61,10 +62,16 @@ ChartArea::ChartArea(QWidget* parent, ChartContext context) : QObject(parent), c
         grid->setPictureRegistry(&context_.pictures);
         grid->setVisible(false);
         grids_[std::size_t(n)] = grid;
+        connect(grid, &platform::ChartGrid::Click, this, [this, n] { markPreselection(n); });
     }
 }
 
 ChartArea::~ChartArea() = default;
+
+void ChartArea::markPreselection(int n) {
+    const int button = gridevents::servedButton(n, [this](int k) { return ButtonValue(k) == 1; });
+    gridevents::TogglePreselectionMark(SSGrid(n), button, layout(n), context_.history.HistoryCount);
+}
 
 void ChartArea::setFamily(int button, ChartFamily family) {
     if (button < 1 || button > kFamilies)

@@ -85,6 +85,8 @@ private:
     const ChartFamily* familyOf(int k) const;
     ChartPage* pageOf(int k) const;
     void fill(int k, int tab, platform::ChartGrid& grid);
+    // The click on grid n: the preselection marking of the family shown.
+    void markPreselection(int n);
 
     ChartContext context_;
     QButtonGroup* toolbar_;

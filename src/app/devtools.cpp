@@ -7,10 +7,22 @@
 #include <QTextStream>
 
 void clickCell(platform::ChartGrid& grid, int row, int column) {
-    using platform::CellSetting;
-    const auto pixels = [&](CellSetting s) { return int(grid.CellProperty(s, row, column)) / platform::kTwipsPerPixel; };
-    const QPoint centre(pixels(CellSetting::CellLeft) + pixels(CellSetting::CellWidth) / 2,
-                        pixels(CellSetting::CellTop) + pixels(CellSetting::CellHeight) / 2);
+    // A cell partly or wholly out of view is first scrolled to the top left, as far as the grid goes.
+    const auto wholly = [&] {
+        const platform::GridGeometry g = grid.cellGeometry();
+        const QRect rect = g.cellRect(row, column);
+        const QRect shown = QRect(QPoint(0, 0), g.viewport());
+        const bool rowShown = row < g.fixedRowCount() || (rect.top() >= g.fixedHeight() && rect.bottom() <= shown.bottom());
+        const bool columnShown =
+            column < g.fixedColumnCount() || (rect.left() >= g.fixedWidth() && rect.right() <= shown.right());
+        return std::pair(rowShown, columnShown);
+    };
+    const auto [rowShown, columnShown] = wholly();
+    if (!rowShown)
+        grid.setTopVisibleRow(row);
+    if (!columnShown)
+        grid.setLeftVisibleColumn(column);
+    const QPoint centre = grid.cellGeometry().cellRect(row, column).center();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
 }
 

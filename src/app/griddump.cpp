@@ -2,7 +2,8 @@
 // shows one tab of one chart family and prints the grid, for tests that compare a chart with one
 // worked out by hand.
 //
-//   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--layout]
+//   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--click ROW COL]...
+//            [--layout]
 //   griddump [--history FILE] --help-window --button K [--tab T] [--subtab S]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
@@ -14,6 +15,10 @@
 // of its columns separated by blanks, the picture of its marks, and the mark texts separated by
 // blanks when it has its own; then "oneBluePerRow" when the chart keeps one blue guess per row, and
 // "panel" with first row, first column, rows and columns when it has a preselection panel.
+//
+// Each --click ROW COL, in the order given, clicks that cell of the filled grid as a user would
+// (scrolled wholly into view first when it is not, a left-button press and release at its middle)
+// before anything is printed.
 //
 // With --help-window it presses toolbar button K (1..14), chooses tab T of the family's tab control
 // and, on the third tab of button 13, tab S of the nested ShengKe, runs the F1 command and prints only
@@ -33,6 +38,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +123,21 @@ int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
     return fail(QStringLiteral("the help window did not open"));
 }
 
+// Takes every "--click ROW COL" out of the arguments; false when one is not followed by two numbers.
+bool takeClicks(QStringList& arguments, std::vector<std::pair<int, int>>& clicks) {
+    for (qsizetype i = arguments.indexOf(QStringLiteral("--click")); i >= 0;
+         i = arguments.indexOf(QStringLiteral("--click"), i)) {
+        bool okRow = false, okColumn = false;
+        if (i + 2 >= arguments.size())
+            return false;
+        clicks.emplace_back(arguments[i + 1].toInt(&okRow), arguments[i + 2].toInt(&okColumn));
+        if (!okRow || !okColumn)
+            return false;
+        arguments.remove(i, 3);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +158,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
     parser.addOption(
         {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
-    parser.process(app);
+    QStringList arguments = app.arguments();
+    std::vector<std::pair<int, int>> clicks;
+    const bool okClicks = takeClicks(arguments, clicks);
+    parser.process(arguments);
     const bool helpWindow = parser.isSet(QStringLiteral("help-window"));
     bool okButton = false, okTab = true, okSubTab = true;
     const int button = parser.value(QStringLiteral("button")).toInt(&okButton);
@@ -147,10 +172,11 @@ int main(int argc, char** argv) {
     const int subTab =
         parser.isSet(QStringLiteral("subtab")) ? parser.value(QStringLiteral("subtab")).toInt(&okSubTab) : -1;
     const int lastButton = helpWindow ? ChartArea::kButtons : ChartArea::kFamilies;
-    if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okButton || !okTab || !okSubTab ||
+    if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okClicks || !okButton || !okTab || !okSubTab ||
         button < 1 || button > lastButton)
         return fail(QStringLiteral(
-            "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE] [--layout]\n"
+            "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE]\n"
+            "                [--click ROW COL]... [--layout]\n"
             "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
     ToolFolder folder;
@@ -179,12 +205,18 @@ int main(int argc, char** argv) {
     if (!chooseTab(area, button, tab))
         return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
     area.ShowTab(button);
+    platform::ChartGrid& grid = area.SSGrid(tab + 1);
+    for (const auto& [row, column] : clicks) {
+        if (row < 0 || row >= grid.RowCount() || column < 0 || column >= grid.ColumnCount())
+            return fail(QStringLiteral("no cell %1, %2 to click").arg(row).arg(column));
+        clickCell(grid, row, column);
+    }
 
     QTextStream out(stdout);
     if (parser.isSet(QStringLiteral("layout"))) {
         printLayout(out, area.layout(tab + 1));
         return 0;
     }
-    printGrid(out, area.SSGrid(tab + 1));
+    printGrid(out, grid);
     return 0;
 }

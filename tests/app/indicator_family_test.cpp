@@ -6,6 +6,7 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "support/fixtures.h"
+#include "support/startedwindow.h"
 
 #include <QFile>
 #include <QTabWidget>
@@ -30,11 +31,7 @@ struct IndicatorFamily : testing::Test {
         QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
         ASSERT_TRUE(paraSet.open(QIODevice::ReadOnly));
         dir.write("Resources/ParaSet.ini", paraSet.readAll());
-        MainWindowOptions options;
-        options.programFolder = dir.root();
-        options.saveOnClose = false;
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->startUp();
+        window = fixtures::startedWindow(dir.root());
     }
     ChartArea& area() { return window->chartArea(); }
     QTabWidget* tabs() { return area().tabControl(kButton); }

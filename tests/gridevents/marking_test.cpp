@@ -1,0 +1,314 @@
+// The preselection marking as the main window runs it: the real fills of a generated history, a
+// click on a grid's cell, the cells and the repaint settings afterwards.
+
+#include "app/chartarea.h"
+#include "app/mainwindow.h"
+#include "gridevents/marking.h"
+#include "platform/chartgrid.h"
+#include "platform/messages.h"
+#include "support/chartgrids.h"
+#include "support/fixtures.h"
+#include "support/startedwindow.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+using platform::CellSetting;
+using platform::ChartGrid;
+using platform::PictureId;
+
+namespace {
+
+// N draws whose reds and blues move from draw to draw; the ids run over as many years as needed.
+QByteArray generatedHistory(int n) {
+    QByteArray ini = "[History]\r\n";
+    for (int i = 0; i < n; ++i) {
+        std::set<int> reds;
+        for (int k = 0; k < 6; ++k)
+            reds.insert((i * 7 + k * 5) % 33 + 1);
+        QByteArray line = QByteArray::number(2003 + i / 150) + QByteArray::number(i % 150 + 1).rightJustified(3, '0') + '=';
+        for (int r : reds)
+            line += QByteArray::number(r).rightJustified(2, '0');
+        line += QByteArray::number(i % 16 + 1).rightJustified(2, '0');
+        ini += line + "\r\n";
+    }
+    return ini;
+}
+
+// The program started on a generated history, with two red and one blue field rows.
+struct Program {
+    fixtures::TempFolder dir;
+    platform::ScriptedMessages script;
+    std::unique_ptr<MainWindow> window;
+    int n;
+
+    explicit Program(int draws) : n(draws) {
+        dir.write("Resources/Number.ini", generatedHistory(draws));
+        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
+        paraSet.open(QIODevice::ReadOnly);
+        QByteArray text = paraSet.readAll();
+        text.replace("RedRows=3", "RedRows=2").replace("BlueRows=2", "BlueRows=1");
+        dir.write("Resources/ParaSet.ini", text);
+        window = fixtures::startedWindow(dir.root());
+    }
+    ChartArea& area() { return window->chartArea(); }
+    ChartGrid& show(int button, int tab) {
+        area().ButtonClick(button);
+        area().tabControl(button)->setCurrentIndex(tab);
+        area().ShowTab(button);
+        return area().SSGrid(tab + 1);
+    }
+};
+
+// A click as the grid reports it: the cell becomes current, then the click event.
+void click(ChartGrid& grid, int row, int column) {
+    grid.setCurrentRow(row);
+    grid.setCurrentColumn(column);
+    emit grid.Click();
+}
+
+struct Cell {
+    int row; // counted from HistoryCount
+    int column;
+    QString text;
+    std::optional<PictureId> picture;
+};
+
+struct Case {
+    const char* name;
+    int button;
+    int tab;
+    std::vector<std::pair<int, int>> clicks; // rows counted from HistoryCount
+    std::vector<Cell> cells;                 // after the clicks
+    bool closes;                             // the last click repaints the lines
+};
+
+const std::optional<PictureId> kNone;
+const auto kGreen = std::optional(PictureId::PicGreen);
+
+const std::vector<Case> kCases = {
+    {"red ball", 1, 0, {{1, 7}}, {{1, 7, "07", PictureId::PicRed}}, false},
+    {"a second click clears", 1, 0, {{1, 7}, {1, 9}, {1, 7}}, {{1, 7, "", kNone}, {1, 9, "09", PictureId::PicRed}}, false},
+    {"one blue per row", 1, 0, {{1, 40}, {1, 45}}, {{1, 40, "", kNone}, {1, 45, "12", PictureId::PicBlue}}, false},
+    {"blue rows apart", 1, 0, {{1, 40}, {2, 45}}, {{1, 40, "07", PictureId::PicBlue}, {2, 45, "12", PictureId::PicBlue}}, false},
+    {"row 6 rejected with one header row", 1, 0, {{6, 7}}, {{6, 7, "", kNone}}, false},
+    {"count block moves", 2, 0, {{2, 5}, {2, 7}}, {{2, 5, "", kNone}, {2, 7, "5", kGreen}}, true},
+    {"count blocks apart", 2, 0, {{2, 5}, {2, 12}}, {{2, 5, "3", kGreen}, {2, 12, "2", kGreen}}, true},
+    {"row 6 accepted with two header rows", 2, 0, {{6, 5}}, {{6, 5, "3", kGreen}}, true},
+    {"a draw row is rejected but repaints", 2, 0, {{1, 5}}, {}, true},
+    {"a separator changes nothing", 2, 0, {{2, 9}}, {{2, 9, "", kNone}}, false},
+    {"a fixed column changes nothing", 2, 0, {{2, 1}}, {{2, 1, "", kNone}}, false},
+    {"parity words", 3, 0, {{2, 2}, {3, 3}, {4, 5}}, {{2, 2, "偶", kGreen}, {3, 3, "奇", kGreen}, {4, 5, "0", kGreen}}, true},
+    {"remainder separator repaints", 3, 0, {{2, 4}}, {{2, 4, "", kNone}}, true},
+    {"positional block", 6, 0, {{3, 12}, {3, 31}, {3, 7}},
+     {{3, 12, "", kNone}, {3, 7, "6", kGreen}, {3, 31, "奇", kGreen}}, true},
+    {"positional separator", 6, 0, {{3, 30}}, {{3, 30, "", kNone}}, false},
+    {"tail distribution takes many", 9, 0, {{2, 3}, {2, 5}, {2, 9}, {2, 5}},
+     {{2, 3, "1", kGreen}, {2, 5, "", kNone}, {2, 9, "7", kGreen}}, true},
+    {"red field moves in its block", 10, 0, {{2, 30}, {2, 25}}, {{2, 30, "", kNone}, {2, 25, "x", kGreen}}, true},
+    {"red field separator repaints", 10, 0, {{2, 19}}, {{2, 19, "", kNone}}, true},
+    {"red field rejects the newest draw without repainting", 10, 0, {{1, 25}}, {}, false},
+    {"grid 2 red", 1, 1, {{1, 5}}, {{1, 5, "10", PictureId::PicRed}}, false},
+    {"grid 2 blue", 1, 1, {{1, 49}}, {{1, 49, "15", PictureId::PicBlue}}, false},
+    {"grid 3 blue", 1, 2, {{1, 36}, {1, 47}}, {{1, 36, "", kNone}, {1, 47, "08", PictureId::PicBlue}}, false},
+    {"grid 4 counts", 2, 3, {{2, 15}, {2, 13}}, {{2, 15, "", kNone}, {2, 13, "3", kGreen}}, true},
+    {"grid 5 tail sums", 9, 4, {{2, 2}, {3, 33}}, {{2, 2, "0+", kGreen}, {3, 33, "35+", kGreen}}, true},
+    {"grid 6 tail sums", 9, 5, {{2, 20}, {3, 319}}, {{2, 20, "19+", kGreen}, {3, 319, "17+", kGreen}}, true},
+    {"grid 7 positional", 6, 6, {{2, 95}}, {{2, 95, "27+", kGreen}}, true},
+    {"grid 10 gaps", 7, 9, {{2, 10}}, {{2, 10, "9", kGreen}}, true},
+    {"grid 12 indicator", 7, 11, {{2, 50}}, {{2, 50, "9", kGreen}}, true},
+};
+
+TEST(PreselectionMarking, ClicksOfEveryKind) {
+    Program program(30);
+    const int n = program.n;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ChartGrid& grid = program.show(c.button, c.tab);
+        grid.setRedrawMode(2);
+        for (std::size_t i = 0; i < c.clicks.size(); ++i) {
+            if (i + 1 == c.clicks.size()) {
+                grid.setRedrawMode(0);
+                grid.setOwnerDrawMode(0);
+            }
+            click(grid, n + c.clicks[i].first, c.clicks[i].second);
+        }
+        for (const Cell& cell : c.cells) {
+            EXPECT_EQ(grid.CellText(n + cell.row, cell.column), cell.text)
+                << cell.row << ',' << cell.column;
+            EXPECT_EQ(grid.CellPicture(n + cell.row, cell.column), cell.picture) << cell.row << ',' << cell.column;
+            if (cell.picture) {
+                EXPECT_EQ(grid.CellProperty(CellSetting::CellPictureAlignment, n + cell.row, cell.column), 4);
+            }
+        }
+        EXPECT_EQ(grid.RedrawMode(), c.closes ? 2 : 0);
+        EXPECT_EQ(grid.OwnerDrawMode(), c.closes ? 2 : 0);
+        EXPECT_EQ(grid.CurrentColumn(), c.clicks.back().second);
+        EXPECT_EQ(grid.CurrentRow(), n + c.clicks.back().first);
+        grid.setRedrawMode(2);
+    }
+}
+
+// Every cell of the row but the given ones is without a guess.
+void expectRowHoldsOnly(const ChartGrid& grid, int row, const std::set<int>& marked) {
+    for (int c = 2; c < grid.ColumnCount(); ++c)
+        EXPECT_EQ(grid.CellPicture(row, c).has_value(), marked.contains(c)) << c;
+}
+
+TEST(PreselectionMarking, ATailDigitIsMarkedInEveryBlock) {
+    Program program(20);
+    ChartGrid& grid = program.show(8, 0);
+    const int row = program.n + 1;
+    // Where each of the ten tail orders puts the digit 4, read from the headers.
+    std::set<int> fours;
+    for (int k = 1; k <= 10; ++k)
+        for (int c = 11 * k - 9; c <= 11 * k; ++c)
+            if (grid.CellText(0, c) == QStringLiteral("4"))
+                fours.insert(c);
+    ASSERT_EQ(fours.size(), 10u);
+    click(grid, row, 2); // a guess to be replaced
+    const int inBlock3 = *std::next(fours.begin(), 2);
+    click(grid, row, inBlock3);
+    expectRowHoldsOnly(grid, row, fours);
+    for (int c : fours)
+        EXPECT_EQ(grid.CellText(row, c), QStringLiteral("4"));
+    // A separator does nothing at all; a click on any guess empties the row.
+    grid.setOwnerDrawMode(0);
+    click(grid, row, 12);
+    EXPECT_EQ(grid.OwnerDrawMode(), 0);
+    expectRowHoldsOnly(grid, row, fours);
+    click(grid, row, *fours.rbegin());
+    expectRowHoldsOnly(grid, row, {});
+    EXPECT_EQ(grid.OwnerDrawMode(), 2);
+}
+
+TEST(PreselectionMarking, TheOneRowBlueFieldMarksEveryColumnOfTheNumber) {
+    Program program(20);
+    ChartGrid& grid = program.show(10, 6);
+    const int row = program.n + 1;
+    click(grid, row, 13);
+    const std::set<int> sevens{13, 26, 49, 61, 73, 87, 118, 134, 151, 167};
+    for (int c : sevens)
+        EXPECT_EQ(grid.CellText(row, c), QStringLiteral("7")) << c;
+    expectRowHoldsOnly(grid, row, sevens);
+}
+
+TEST(PreselectionMarking, RefillRemovesMarksTabSwitchKeepsThem) {
+    Program program(20);
+    ChartGrid& grid = program.show(2, 0);
+    const int row = program.n + 2;
+    click(grid, row, 5);
+    program.area().tabControl(2)->setCurrentIndex(1);
+    program.area().tabControl(2)->setCurrentIndex(0);
+    EXPECT_TRUE(grid.CellPicture(row, 5));
+    program.area().ButtonClick(2);
+    EXPECT_FALSE(grid.CellPicture(row, 5));
+}
+
+TEST(PreselectionMarking, EachGridServesItsFamilies) {
+    const auto pressed = [](int button) { return [button](int k) { return k == button; }; };
+    EXPECT_EQ(gridevents::servedButton(7, pressed(10)), 10);
+    EXPECT_EQ(gridevents::servedButton(8, pressed(3)), 0);
+    EXPECT_EQ(gridevents::servedButton(9, pressed(11)), 11);
+    EXPECT_EQ(gridevents::servedButton(11, pressed(2)), 0);
+    EXPECT_EQ(gridevents::servedButton(11, pressed(7)), 7);
+    EXPECT_EQ(gridevents::servedButton(12, pressed(1)), 0);
+    EXPECT_EQ(gridevents::servedButton(13, pressed(7)), 0);
+    EXPECT_EQ(gridevents::servedButton(1, [](int k) { return k >= 4; }), 4) << "the first pressed is served";
+}
+
+// A panel of its own: numbers 1..36 in a 6 x 6 square at rows R0.., columns 42..47, below and
+// beside empty cells.
+struct PanelGrid {
+    fixtures::TestGrid t;
+    PanelGeometry panel;
+    ChartLayout layout;
+    PanelGrid(int r0, int rows, int first, int columns, bool recolour, bool oneMark) {
+        t.grid.setRowCount(r0 + rows + 2);
+        t.grid.setColumnCount(first + columns + 1);
+        int v = 1;
+        for (int r = r0; r < r0 + rows; ++r)
+            for (int c = first; c < first + columns; ++c)
+                t.grid.setCellText(r, c, QString::number(v++));
+        t.grid.setCellText(r0 + rows, first, QStringLiteral("预选区"));
+        t.grid.setCellText(0, 0, QStringLiteral("1"));
+        panel = {r0, first, rows, columns, recolour, oneMark};
+        layout.panel = panel;
+    }
+    void at(int r, int c) {
+        click(t.grid, r, c);
+        gridevents::TogglePreselectionMark(t.grid, 11, layout, 0);
+    }
+    std::uint32_t back(int r, int c) const { return std::uint32_t(t.back(r, c)); }
+};
+
+TEST(PreselectionMarking, PanelShadesByItsMarks) {
+    constexpr int r0 = 16;
+    PanelGrid p(r0, 6, 42, 6, true, false);
+    p.at(r0, 42);
+    p.at(r0 + 2, 44);
+    int green = 0;
+    for (int r = r0; r < r0 + 6; ++r)
+        for (int c = 42; c < 48; ++c) {
+            const bool isGreen = p.back(r, c) == gridevents::kPanelMarkedBack;
+            green += isGreen;
+            EXPECT_TRUE(isGreen || p.back(r, c) == gridevents::kPanelShadedBack);
+        }
+    EXPECT_EQ(green, 4);
+    for (auto [r, c] : {std::pair{r0, 42}, {r0, 44}, {r0 + 2, 42}, {r0 + 2, 44}})
+        EXPECT_EQ(p.back(r, c), gridevents::kPanelMarkedBack);
+    EXPECT_EQ(p.t.grid.CellPicture(r0, 42), PictureId::PicRowcol);
+    EXPECT_EQ(p.t.fore(r0, 42), 0xFFFFFF);
+    EXPECT_EQ(p.t.grid.CellText(r0, 42), QStringLiteral("1"));
+    // The second click clears; the caption and an empty cell toggle nothing.
+    p.at(r0, 42);
+    EXPECT_FALSE(p.t.grid.CellPicture(r0, 42));
+    EXPECT_EQ(p.t.fore(r0, 42), 0);
+    p.at(r0 + 6, 42);
+    p.at(r0 + 7, 43);
+    EXPECT_FALSE(p.t.grid.CellPicture(r0 + 6, 42));
+    EXPECT_EQ(p.back(r0 + 2, 44), gridevents::kPanelMarkedBack);
+    EXPECT_EQ(p.back(r0, 44), gridevents::kPanelShadedBack);
+    // A number outside the panel toggles nothing.
+    p.at(0, 0);
+    EXPECT_FALSE(p.t.grid.CellPicture(0, 0));
+}
+
+TEST(PreselectionMarking, OneMarkPanelMovesItsMarkAndKeepsColours) {
+    constexpr int r0 = 540;
+    PanelGrid p(r0, 4, 45, 4, false, true);
+    p.at(r0 + 1, 46);
+    p.at(r0 + 3, 48);
+    int marks = 0;
+    for (int r = r0; r < r0 + 4; ++r)
+        for (int c = 45; c < 49; ++c) {
+            marks += p.t.grid.CellPicture(r, c).has_value();
+            EXPECT_EQ(p.back(r, c), 0u);
+        }
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(p.t.grid.CellText(r0 + 3, 48), QStringLiteral("16"));
+    EXPECT_TRUE(p.t.grid.CellPicture(r0 + 3, 48));
+    EXPECT_EQ(p.t.fore(r0 + 1, 46), 0);
+    p.at(r0 + 3, 48);
+    EXPECT_FALSE(p.t.grid.CellPicture(r0 + 3, 48));
+}
+
+TEST(PreselectionMarking, ALayoutBeyondItsGridMarksNothing) {
+    fixtures::TestGrid t;
+    t.grid.setRowCount(10);
+    t.grid.setColumnCount(5);
+    ChartLayout layout;
+    layout.headerRows = 2;
+    layout.blocks = {consecutiveBlock(2, 9, MarkKind::Block, true, 0)};
+    t.grid.setRedrawMode(0);
+    t.grid.setOwnerDrawMode(0);
+    click(t.grid, 3, 3);
+    gridevents::TogglePreselectionMark(t.grid, 2, layout, 1);
+    EXPECT_EQ(t.grid.OwnerDrawMode(), 0);
+    EXPECT_EQ(t.grid.RedrawMode(), 0);
+}
+
+} // namespace
