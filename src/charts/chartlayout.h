@@ -49,6 +49,9 @@ struct PanelGeometry {
     int firstColumn = 0;
     int rows = 0;
     int columns = 0;
+    std::vector<int> numbers; // rows x columns, row by row: the number of each cell, 0 for none
+    bool oneMark = false;     // at most one mark in the panel, else any number
+    bool recolour = false;    // the marks decide the colour of the panel's rows and columns
     bool operator==(const PanelGeometry&) const = default;
 };
 
