@@ -132,3 +132,15 @@ TEST_F(RowcolFrame, AFailedSetUpIsBuiltAgainNextTime) {
 }
 
 } // namespace
+
+namespace {
+
+// Run by its own test on a 1024 x 768 offscreen screen; elsewhere it has nothing to look at.
+TEST_F(RowcolFrame, OnA1024By768ScreenTheGridIs1003By568At10And97) {
+    if (ChartArea::screenSize() != QSize(1024, 768))
+        GTEST_SKIP() << "needs a 1024 x 768 screen";
+    area().ButtonClick(kButton);
+    EXPECT_EQ(grid(1).geometry(), QRect(10, 97, 1003, 568));
+}
+
+} // namespace
