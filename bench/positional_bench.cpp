@@ -34,16 +34,7 @@ void BM_FillPositional(benchmark::State& state) {
 
 // A full-screen viewport of red position 1 scrolled to the newest draws, as the fill leaves it.
 void BM_PaintPositional(benchmark::State& state) {
-    platform::PictureRegistry pictures;
-    platform::ChartGrid grid;
-    grid.setPictureRegistry(&pictures);
-    grid.resize(1920 + 2 * grid.frameWidth(), 1080 + 2 * grid.frameWidth());
-    fillTab(grid, 0, trendStyle());
-    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        grid.paintViewport(painter);
-    }
+    paintFilledViewport(state, [](platform::ChartGrid& grid) { fillTab(grid, 0, trendStyle()); });
 }
 
 } // namespace

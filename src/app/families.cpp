@@ -5,6 +5,7 @@
 #include "charts/indicator/indicator.h"
 #include "charts/positional/positional.h"
 #include "charts/remainder/remainder.h"
+#include "charts/rowcol/rowcol.h"
 #include "charts/tail/tail.h"
 #include "charts/zone/zonecount.h"
 
@@ -16,4 +17,5 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerIndicatorFamily(registry);
     registerTailFamilies(registry);
     registerFieldFamily(registry);
+    registerRowcolFamily(registry);
 }

@@ -49,11 +49,12 @@ struct PanelGeometry {
     int firstColumn = 0;
     int rows = 0;
     int columns = 0;
+    std::vector<int> numbers; // rows x columns, row by row: the number of each cell, 0 for none
+    // A new guess clears the others: the panel takes one ball (the blue ball's panel).
+    bool oneMark = false;
     // After a click the panel is shaded by its guesses (a cell stays green only where its row and its
     // column both hold one); off for the panels whose colours never change.
     bool recolour = true;
-    // A new guess clears the others: the panel takes one ball (the blue ball's panel).
-    bool oneMark = false;
     bool operator==(const PanelGeometry&) const = default;
 };
 

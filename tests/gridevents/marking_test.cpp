@@ -235,7 +235,7 @@ struct PanelGrid {
                 t.grid.setCellText(r, c, QString::number(v++));
         t.grid.setCellText(r0 + rows, first, QStringLiteral("预选区"));
         t.grid.setCellText(0, 0, QStringLiteral("1"));
-        panel = {r0, first, rows, columns, recolour, oneMark};
+        panel = {r0, first, rows, columns, {}, oneMark, recolour};
         layout.panel = panel;
     }
     void at(int r, int c) {

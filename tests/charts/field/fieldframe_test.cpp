@@ -4,6 +4,7 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "support/fixtures.h"
+#include "support/startedprogram.h"
 
 #include <QFile>
 #include <QTabWidget>
@@ -16,23 +17,7 @@ constexpr int kDraws = 3;
 
 // The program started on three draws and the shipped settings, with the field charts' row counts
 // set as a test wants them.
-struct FieldFrame : testing::Test {
-    fixtures::TempFolder folder;
-    platform::ScriptedMessages script;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        QFile number(fixtures::fixturePath(QStringLiteral("three-draws.ini")));
-        QFile paraSet(fixtures::shippedPath(QStringLiteral("Resources/ParaSet.ini")));
-        ASSERT_TRUE(number.open(QIODevice::ReadOnly) && paraSet.open(QIODevice::ReadOnly));
-        folder.write(QStringLiteral("Resources/Number.ini"), number.readAll());
-        folder.write(QStringLiteral("Resources/ParaSet.ini"), paraSet.readAll());
-        MainWindowOptions options;
-        options.programFolder = folder.root();
-        options.saveOnClose = false;
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->startUp();
-    }
+struct FieldFrame : testing::Test, fixtures::StartedProgram {
     ChartArea& area() { return window->chartArea(); }
     QTabWidget* tabs() { return area().tabControl(kButton); }
     platform::ChartGrid& grid(int n) { return area().SSGrid(n); }
