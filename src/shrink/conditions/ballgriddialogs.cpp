@@ -144,10 +144,12 @@ private:
             for (int h = 0; h <= 6; ++h)
                 if (array_(g, kHitSlot + h) == h + 1)
                     hits.push_back(h);
-            auto* item = new QTreeWidgetItem(list_, QStringList{commaList(reds), commaList(hits)});
+            new QTreeWidgetItem(list_, QStringList{commaList(reds), commaList(hits)});
             listed_.push_back(g);
-            list_->scrollToItem(item);
         }
+        // The last row in view, once the list is complete.
+        if (QTreeWidgetItem* last = list_->topLevelItem(list_->topLevelItemCount() - 1))
+            list_->scrollToItem(last);
     }
 
     void add() {
