@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "shrink/conditions/conditiondialog.h"
 #include "shrink/conditionstore.h"
 #include "shrink/page/ballgrid.h"
 #include "shrink/page/shrinkpage.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
             return window;
         }});
     shrinkPage_ = shrink.get();
+    conditions::registerConditionDialogs(*shrinkPage_, state_.conditions, this, state_.pictures);
     area_->setPage(14, std::move(shrink), false);
     buildMenus();
     plugEditorAndHelp(*this);
