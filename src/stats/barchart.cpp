@@ -32,12 +32,13 @@ void BarChart::setBars(const QStringList& labels, const std::vector<int>& values
 
     auto* set = new QBarSet(QString());
     set->setColor(QColor(0, 0, 255));
+    set->setLabelColor(Qt::white);
     for (int v : values_)
         *set << v;
     auto* series = new QBarSeries;
     series->append(set);
     series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
 
     auto* chart = new QChart;
     chart->addSeries(series);
