@@ -68,8 +68,14 @@ QLabel* swatch(QWidget* parent, const char* name, std::uint32_t bgr) {
 
 void refill(QComboBox& list, const QStringList& items, int selected) {
     const QSignalBlocker block(&list);
-    list.clear();
-    list.addItems(items);
+    // The fixed lists (thresholds, classes) are rebuilt only when they differ, which keeps a refresh cheap.
+    bool same = list.count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = list.itemText(i) == items[i];
+    if (!same) {
+        list.clear();
+        list.addItems(items);
+    }
     list.setCurrentIndex(selected >= 0 && selected < items.size() ? selected : -1);
 }
 
