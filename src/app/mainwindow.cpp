@@ -12,8 +12,10 @@
 #include "shrink/conditionstore.h"
 #include "shrink/page/ballgrid.h"
 #include "shrink/page/shrinkpage.h"
+#include "stats/historypage.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,6 +48,15 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     shrinkPage_ = shrink.get();
     conditions::registerConditionDialogs(*shrinkPage_, state_.conditions, this, state_.pictures);
     area_->setPage(14, std::move(shrink), false);
+    area_->setPage(12, std::make_shared<ZongheTjt>(StatsPageContext{state_.history, area_->tabControl(12),
+                                                                    &ChartArea::screenSize}),
+                   true);
+    area_->setPage(13,
+                   std::make_shared<HistoryDzb>(
+                       StatsPageContext{state_.history, area_->tabControl(13), &ChartArea::screenSize,
+                                        [this] { area_->showFamily(13); }},
+                       *balls_, [] { return QDate::currentDate().year(); }),
+                   true);
     buildMenus();
     plugEditorAndHelp(*this);
     panel1_ = new QLabel(this);
