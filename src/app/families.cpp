@@ -1,5 +1,7 @@
 #include "app/families.h"
 
+#include "app/chartarea.h"
+
 #include "charts/distribution/distribution.h"
 #include "charts/field/fieldcharts.h"
 #include "charts/indicator/indicator.h"
@@ -8,6 +10,7 @@
 #include "charts/rowcol/rowcol.h"
 #include "charts/tail/tail.h"
 #include "charts/zone/zonecount.h"
+#include "gridevents/trendlines.h"
 
 void plugChartFamilies(FamilyRegistry& registry) {
     registerDistributionFamilies(registry);
@@ -18,4 +21,15 @@ void plugChartFamilies(FamilyRegistry& registry) {
     registerTailFamilies(registry);
     registerFieldFamily(registry);
     registerRowcolFamily(registry);
+}
+
+void plugGridEvents(ChartArea& area, const StyleState& style) {
+    for (int n = 1; n <= ChartArea::kGrids; ++n) {
+        if (gridevents::trendLineFamilies(n).empty())
+            continue;
+        gridevents::installTrendLinePainter(
+            area.SSGrid(n), n,
+            {[&area](int k) { return area.ButtonValue(k); },
+             [&area, n]() -> const ChartLayout& { return area.layout(n); }, &style});
+    }
 }

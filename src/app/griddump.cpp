@@ -3,7 +3,7 @@
 // worked out by hand.
 //
 //   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--click ROW COL]...
-//            [--layout]
+//            [--layout | --segments]
 //   griddump [--history FILE] --help-window --button K [--tab T] [--subtab S]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
@@ -20,12 +20,19 @@
 // (scrolled wholly into view first when it is not, a left-button press and release at its middle)
 // before anything is printed.
 //
+// With --segments it prints the trend lines a paint of the grid's viewport draws instead: first
+// TopVisibleRow, the last row shown, LeftVisibleColumn and the last column shown (wholly or in
+// part), then one line per segment: the upper mark's row and column, the lower mark's row and
+// column, and the start and end point in the painter's pixels; fields separated by tabs, ordered by
+// the lower row and then the upper mark's column.
+//
 // With --help-window it presses toolbar button K (1..14), chooses tab T of the family's tab control
 // and, on the third tab of button 13, tab S of the nested ShengKe, runs the F1 command and prints only
 // the help window's text as UTF-8, its CR LF line ends kept; nothing when the window shows none.
 
 #include "app/chartarea.h"
 #include "app/devtools.h"
+#include "gridevents/trendlines.h"
 #include "app/mainwindow.h"
 #include "app/toolfolder.h"
 #include "help/openhelp.h"
@@ -81,6 +88,20 @@ void printLayout(QTextStream& out, const ChartLayout& layout) {
     if (const auto& p = layout.panel)
         out << "panel\t" << p->firstRow << '\t' << p->firstColumn << '\t' << p->rows << '\t' << p->columns
             << '\n';
+}
+
+void printSegments(QTextStream& out, ChartArea& area, int gridNumber) {
+    const platform::ChartGrid& grid = area.SSGrid(gridNumber);
+    const platform::GridGeometry geometry = grid.cellGeometry();
+    out << geometry.topRow() << '\t' << geometry.shownRows().end - 1 << '\t' << geometry.leftColumn() << '\t'
+        << geometry.shownColumns().end - 1 << '\n';
+    const int family = gridevents::servedFamily(gridNumber, [&area](int k) { return area.ButtonValue(k); });
+    for (const gridevents::PlacedSegment& s :
+         gridevents::trendSegments(grid, geometry, area.layout(gridNumber), family,
+                                   gridevents::trendLineSettings(area.context().style))) {
+        out << s.row1 << '\t' << s.column1 << '\t' << s.row2 << '\t' << s.column2 << '\t' << s.points.start.x()
+            << '\t' << s.points.start.y() << '\t' << s.points.end.x() << '\t' << s.points.end.y() << '\n';
+    }
 }
 
 int fail(const QString& message) {
@@ -155,6 +176,8 @@ int main(int argc, char** argv) {
     parser.addOption(
         {QStringLiteral("paraset"), QStringLiteral("The ParaSet.ini to use."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")});
+    parser.addOption(
+        {QStringLiteral("segments"), QStringLiteral("Print the trend lines a paint draws instead of the cells.")});
     parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
     parser.addOption(
         {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
@@ -176,7 +199,7 @@ int main(int argc, char** argv) {
         button < 1 || button > lastButton)
         return fail(QStringLiteral(
             "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE]\n"
-            "                [--click ROW COL]... [--layout]\n"
+            "                [--click ROW COL]... [--layout | --segments]\n"
             "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
     ToolFolder folder;
@@ -215,6 +238,10 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     if (parser.isSet(QStringLiteral("layout"))) {
         printLayout(out, area.layout(tab + 1));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("segments"))) {
+        printSegments(out, area, tab + 1);
         return 0;
     }
     printGrid(out, grid);

@@ -35,6 +35,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     setCentralWidget(central);
     area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures, &state_.ParaSetIni});
     plugChartFamilies(*area_);
+    plugGridEvents(*area_, state_.style);
     balls_ = new BallSelectGrids(central, state_.pictures, state_.conditions.SelRedHao,
                                  [this] { return area_->ButtonValue(14) == 1; });
     auto shrink = std::make_shared<ShrinkPage>(ShrinkPageContext{

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+// Where a trend line joins the marks of two consecutive rows: a pure computation on the cells'
+// places, so that it is tested apart from any painting.
+namespace gridevents {
+
+// The farthest column difference a segment may span; wider jumps draw no line.
+constexpr int kMaxTrendColumns = 30;
+
+// The pixels that move an end of a segment from its mark's centre to about the rim of the ball
+// picture, towards the other mark. The painters of every grid and the style preview read this one
+// table.
+struct RimOffset {
+    int dx = 0;
+    int dy = 0;
+    bool operator==(const RimOffset&) const = default;
+};
+enum class TrendDirection { DownRight, DownLeft };
+enum class SegmentEnd { Start, End };
+// d in 1..kMaxTrendColumns; nullopt outside.
+std::optional<RimOffset> rimOffset(TrendDirection direction, SegmentEnd end, int d);
+
+struct TrendSegment {
+    QPoint start; // on the upper mark
+    QPoint end;   // on the lower mark
+    bool operator==(const TrendSegment&) const = default;
+};
+
+// The segment from the mark in column c1 of the upper row to the mark in column c2 of the row below.
+// `upper` and `lower` are the two mark cells as CellLeft, CellTop, CellWidth and CellHeight report
+// them (twips); `leftColumn` is LeftVisibleColumn and `leftEdge` the CellLeft of that column in the
+// lower row (twips): the left end of the segment never starts left of it. None when a column is
+// below 2 (no mark) or the marks lie more than kMaxTrendColumns apart.
+std::optional<TrendSegment> DrawTrendSegment(const QRect& upper, const QRect& lower, int c1, int c2,
+                                             int leftColumn, int leftEdge);
+
+} // namespace gridevents
