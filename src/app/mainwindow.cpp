@@ -7,6 +7,8 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "settings/graphcustom.h"
+#include "settings/stylecustom.h"
 #include "shrink/conditionstore.h"
 
 #include <QApplication>
@@ -29,6 +31,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     setCentralWidget(central);
     area_ = new ChartArea(central, {state_.history, state_.style, state_.pictures});
     plugChartFamilies(*area_);
+    chartCustomCommand = [this] { showGraphCustom(settingsContext(), this); };
+    styleCustomCommand = [this] { showStyleCustom(settingsContext(), this); };
     buildMenus();
     panel1_ = new QLabel(this);
     panel2_ = new QLabel(this);
@@ -186,6 +190,11 @@ void MainWindow::runOnlineUpdate() {
         });
     command->setEnabled(true);
     updating_ = false;
+}
+
+SettingsContext MainWindow::settingsContext() {
+    return {state_.programFolder, state_.ParaSetIni, state_.style, state_.history, state_.pictures,
+            [this] { ignoringFailure([&] { area_->RefreshCharts(); }); }};
 }
 
 void MainWindow::showAbout() {

@@ -11,6 +11,7 @@
 
 class ChartArea;
 class QLabel;
+struct SettingsContext;
 
 struct MainWindowOptions {
     // The folder that holds "Resources" and "Pic".
@@ -60,6 +61,9 @@ public:
 
     void showAbout();
     void showUpdateCheck();
+
+    // What the customisation dialogs change: the settings file, styles, pictures, the chart on screen.
+    SettingsContext settingsContext();
 
 protected:
     bool event(QEvent* event) override;
