@@ -46,7 +46,11 @@ QPushButton* dialogButton(QDialog& dialog, const QString& text, int left, int to
 }
 
 TabPages::TabPages(QTabWidget* tabs) : tabs_(tabs) {
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this](int tab) { showTab(tab); });
+    shown_ = QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this](int tab) { showTab(tab); });
+}
+
+TabPages::~TabPages() {
+    QObject::disconnect(shown_);
 }
 
 void TabPages::add(int tab, QWidget* widget, int left, int top, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include "platform/profile.h"
 
+#include <QMetaObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -37,12 +38,17 @@ QPushButton* dialogButton(QDialog& dialog, const QString& text, int left, int to
 class TabPages {
 public:
     explicit TabPages(QTabWidget* tabs);
+    // The tab control outlives this object (its dialog deletes it later): it must not call back.
+    ~TabPages();
+    TabPages(const TabPages&) = delete;
+    TabPages& operator=(const TabPages&) = delete;
     // Places `widget` (a child of the tab control's parent) on tab `tab`.
     void add(int tab, QWidget* widget, int left, int top, int width = 0, int height = 0);
 
 private:
     void showTab(int tab);
     QTabWidget* tabs_;
+    QMetaObject::Connection shown_;
     std::vector<std::pair<int, QWidget*>> controls_;
 };
 
