@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "platform/colourdialog.h"
 #include "platform/messagebox.h"
 #include "platform/savedialogwidget.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     MainWindow window(std::move(options));
     platform::installWidgetMessageBoxes(&window);
     platform::installWidgetSaveDialogs(&window);
+    platform::installWidgetColourDialogs();
     window.startUp();
     // Without a window manager a maximise request is not honoured; the screen's size is.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -9,6 +9,8 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "shrink/conditions/conditiondialog.h"
+#include "settings/graphcustom.h"
+#include "settings/stylecustom.h"
 #include "shrink/conditionstore.h"
 #include "shrink/page/ballgrid.h"
 #include "shrink/page/shrinkpage.h"
@@ -58,6 +60,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
                                         [this] { area_->showFamily(13); }},
                        *balls_, [] { return QDate::currentDate().year(); }),
                    true);
+    chartCustomCommand = [this] { showGraphCustom(settingsContext(), this); };
+    styleCustomCommand = [this] { showStyleCustom(settingsContext(), this); };
     buildMenus();
     plugEditorAndHelp(*this);
     panel1_ = new QLabel(this);
@@ -216,6 +220,11 @@ void MainWindow::runOnlineUpdate() {
         });
     command->setEnabled(true);
     updating_ = false;
+}
+
+SettingsContext MainWindow::settingsContext() {
+    return {state_.programFolder, state_.ParaSetIni, state_.style, state_.history, state_.pictures,
+            [this] { ignoringFailure([&] { area_->RefreshCharts(); }); }};
 }
 
 void MainWindow::showAbout() {

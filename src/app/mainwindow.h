@@ -13,6 +13,7 @@ class BallSelectGrids;
 class ChartArea;
 class QLabel;
 class ShrinkPage;
+struct SettingsContext;
 
 struct MainWindowOptions {
     // The folder that holds "Resources" and "Pic".
@@ -65,6 +66,9 @@ public:
 
     void showAbout();
     void showUpdateCheck();
+
+    // What the customisation dialogs change: the settings file, styles, pictures, the chart on screen.
+    SettingsContext settingsContext();
 
 protected:
     bool event(QEvent* event) override;

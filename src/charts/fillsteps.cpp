@@ -9,17 +9,21 @@ using platform::CellSetting;
 
 namespace chartfill {
 
-int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shape) {
-    grid.setRedrawMode(0);
-    grid.setOwnerDrawMode(0);
-    grid.setRowCount(historyCount + 100);
+void applyGridLook(platform::ChartGrid& grid, std::uint32_t foreColour, std::uint32_t backColour) {
     grid.setAuxColorA(kWhite);
     grid.setAuxColorB(kWhite);
     grid.setAuxModeA(0);
     grid.setAuxModeB(0);
-    grid.setForeColor(shape.foreColour);
-    grid.setBackColor(shape.backColour);
+    grid.setForeColor(foreColour);
+    grid.setBackColor(backColour);
     grid.setAuxFlag(true);
+}
+
+int beginFill(platform::ChartGrid& grid, int historyCount, const GridShape& shape) {
+    grid.setRedrawMode(0);
+    grid.setOwnerDrawMode(0);
+    grid.setRowCount(historyCount + 100);
+    applyGridLook(grid, shape.foreColour, shape.backColour);
     grid.setFixedRowCount(shape.headerRows);
     grid.setFixedColumnCount(shape.fixedColumns);
     for (int r = 0; r < grid.RowCount(); ++r)

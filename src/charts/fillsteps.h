@@ -36,6 +36,9 @@ struct GridShape {
     std::uint32_t backColour = kWhite;
 };
 
+// The whole-grid settings every chart grid gets before it is filled, with its text and back colour.
+void applyGridLook(platform::ChartGrid& grid, std::uint32_t foreColour, std::uint32_t backColour);
+
 // Painting and owner drawing off, the grid sized for `historyCount` draws, the whole-grid settings,
 // fixed rows and columns, row heights and column widths; then the rows that fit on the screen,
 // never fewer than the header rows and five preselection rows, so that every chart keeps its

@@ -20,9 +20,13 @@ bool CIniFile::WriteString(const QString& Section, const QString& Key, const std
 }
 
 bool CIniFile::writeEntries(const QString& Section, const std::vector<platform::ProfileChange>& changes) {
+    return writeEntries(platform::inSection(Section, changes));
+}
+
+bool CIniFile::writeEntries(const std::vector<platform::ProfileWrite>& writes) {
     if (!CheckIniSpecified())
         return false;
-    if (!platform::writeProfileStrings(path_, Section, changes)) {
+    if (!platform::writeProfileEntries(path_, writes)) {
         ErrorMsg = QStringLiteral("写入失败");
         return false;
     }

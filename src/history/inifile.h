@@ -31,6 +31,9 @@ public:
     // Many entries of one section in one atomic replacement of the file, in their order (a later
     // entry of a key wins): a page of scraped draws costs one write, and a failure writes none.
     bool writeEntries(const QString& Section, const std::vector<platform::ProfileChange>& changes);
+    // Entries of several sections, in their order, in one atomic replacement of the file: a
+    // dialog's settings are saved whole or not at all.
+    bool writeEntries(const std::vector<platform::ProfileWrite>& writes);
 
     // The non-blank lines of a whole section, in file order.
     QStringList ReadSection(const QString& Section);

@@ -115,17 +115,10 @@ private:
     CIniFile& ini_;
 };
 
-// A picture path stays inside the program folder; anything else would read some other file.
-bool insideFolder(const QString& folder, const QString& path) {
-    const QString cleanFolder = QDir::cleanPath(folder);
-    const QString cleanPath = QDir::cleanPath(path);
-    return cleanPath.startsWith(cleanFolder + u'/');
-}
-
-void loadInside(const platform::PictureLoader& loader, platform::PictureId id, const QString& folder,
-                const QString& path) {
-    if (insideFolder(folder, path))
-        loader(id, path);
+void loadOne(const platform::PictureLoader& loader, platform::PictureId id, const QString& folder,
+             const QString& storedPath) {
+    if (const auto file = stylePictureFile(folder, storedPath))
+        loader(id, *file);
 }
 
 } // namespace
@@ -141,6 +134,48 @@ QString shippedParaSetDefault(const QString& section, const QString& key) {
 
 QString pictureFilePath(const QString& programFolder, const QString& storedPath) {
     return platform::programPath(programFolder, storedPath);
+}
+
+std::optional<QString> stylePictureFile(const QString& programFolder, const QString& storedPath) {
+    const QString pictures = QDir::cleanPath(platform::programPath(programFolder, QStringLiteral("Pic")));
+    const QString file = QDir::cleanPath(pictureFilePath(programFolder, storedPath));
+    if (!file.startsWith(pictures + u'/'))
+        return std::nullopt;
+    return file;
+}
+
+StyleSettings liveStyleOf(const StyleSettings& pending, const QString& programFolder) {
+    StyleSettings live = pending;
+    live.ZstPicFile = pictureFilePath(programFolder, pending.ZstPicFile);
+    live.FbtRedFile = pictureFilePath(programFolder, pending.FbtRedFile);
+    live.FbtBlueFile = pictureFilePath(programFolder, pending.FbtBlueFile);
+    return live;
+}
+
+StyleSettings pendingStyleOf(const StyleSettings& live, const QString& programFolder) {
+    // The folder as pictureFilePath puts it in front: without separators at its end.
+    const QString prefix = platform::programPath(programFolder, QString()).chopped(1);
+    auto stored = [&prefix](const QString& path) {
+        if (!path.startsWith(prefix + u'/'))
+            return path;
+        return path.mid(prefix.size()).replace(u'/', u'\\');
+    };
+    StyleSettings pending = live;
+    pending.ZstPicFile = stored(live.ZstPicFile);
+    pending.FbtRedFile = stored(live.FbtRedFile);
+    pending.FbtBlueFile = stored(live.FbtBlueFile);
+    return pending;
+}
+
+std::optional<std::int16_t> rowCountOf(const QString& text) {
+    return fitted<std::int16_t>(wholeNumber(text));
+}
+
+void loadStylePictures(const platform::PictureLoader& loader, const QString& programFolder,
+                       const StyleSettings& pending) {
+    loadOne(loader, platform::PictureId::PicGreen, programFolder, pending.ZstPicFile);
+    loadOne(loader, platform::PictureId::PicRed, programFolder, pending.FbtRedFile);
+    loadOne(loader, platform::PictureId::PicBlue, programFolder, pending.FbtBlueFile);
 }
 
 void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& programFolder,
@@ -166,14 +201,9 @@ void LoadStyleSettings(StyleState& style, CIniFile& paraSetIni, const QString& p
     p.FbtGridLine = ini.number<std::uint8_t>("FbtStyle", "GridLine") == 1;
     p.FbtMissVal = ini.number<std::uint8_t>("FbtStyle", "MissVal") == 1;
 
-    style.Live = p;
-    style.Live.ZstPicFile = pictureFilePath(programFolder, p.ZstPicFile);
-    style.Live.FbtRedFile = pictureFilePath(programFolder, p.FbtRedFile);
-    style.Live.FbtBlueFile = pictureFilePath(programFolder, p.FbtBlueFile);
+    style.Live = liveStyleOf(p, programFolder);
 
     if (!loadPicture)
         return;
-    loadInside(loadPicture, platform::PictureId::PicGreen, programFolder, style.Live.ZstPicFile);
-    loadInside(loadPicture, platform::PictureId::PicRed, programFolder, style.Live.FbtRedFile);
-    loadInside(loadPicture, platform::PictureId::PicBlue, programFolder, style.Live.FbtBlueFile);
+    loadStylePictures(loadPicture, programFolder, p);
 }

@@ -207,12 +207,23 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
     return writeProfileStrings(path, section, {ProfileChange{key, value}});
 }
 
+std::vector<ProfileWrite> inSection(const QString& section, const std::vector<ProfileChange>& changes) {
+    std::vector<ProfileWrite> writes;
+    writes.reserve(changes.size());
+    for (const ProfileChange& change : changes)
+        writes.push_back({section, change});
+    return writes;
+}
+
 bool writeProfileStrings(const QString& path, const QString& section, const std::vector<ProfileChange>& changes) {
-    if (section.trimmed().isEmpty() || hasLineBreak(section) || section.contains(u']'))
-        return false;
-    for (const ProfileChange& change : changes) {
+    return writeProfileEntries(path, inSection(section, changes));
+}
+
+bool writeProfileEntries(const QString& path, const std::vector<ProfileWrite>& writes) {
+    for (const auto& [section, change] : writes) {
         const QString& key = change.key;
-        if (key.trimmed().isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
+        if (section.trimmed().isEmpty() || hasLineBreak(section) || section.contains(u']') ||
+            key.trimmed().isEmpty() || hasLineBreak(key) || key.contains(u'=') || key.trimmed().startsWith(u'[') ||
             (change.value && hasLineBreak(*change.value)))
             return false;
     }
@@ -225,7 +236,7 @@ bool writeProfileStrings(const QString& path, const QString& section, const std:
     if (!profile.isLossless())
         return false;
     bool changed = false;
-    for (const ProfileChange& change : changes)
+    for (const auto& [section, change] : writes)
         changed = profile.setValue(section.trimmed(), change.key.trimmed(), change.value) || changed;
     if (!changed)
         return true;

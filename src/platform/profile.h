@@ -88,4 +88,18 @@ bool writeProfileString(const QString& path, const QString& section, const QStri
 // the write fails, none.
 bool writeProfileStrings(const QString& path, const QString& section, const std::vector<ProfileChange>& changes);
 
+// One entry of a write that spans sections.
+struct ProfileWrite {
+    QString section;
+    ProfileChange change;
+};
+
+// Entries of any sections applied in their order, as writeProfileStrings does for one section: a
+// new key goes to the end of its section, a new section to the end of the file, and the file is
+// replaced once, with all of them or none.
+bool writeProfileEntries(const QString& path, const std::vector<ProfileWrite>& writes);
+
+// The changes as entries of one section.
+std::vector<ProfileWrite> inSection(const QString& section, const std::vector<ProfileChange>& changes);
+
 } // namespace platform

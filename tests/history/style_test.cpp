@@ -206,6 +206,40 @@ TEST(LoadStyleSettings, PicturePathOutsideTheProgramFolderIsNotRead) {
     EXPECT_EQ(program.pictures.image(PictureId::PicGreen), builtIn);
 }
 
+TEST(LoadStyleSettings, APictureInTheFolderButOutsidePicIsNotReadEither) {
+    Program program(kDialogWritten);
+    QFile::copy(fixtures::shippedPath("Pic/Element/1.gif"), program.dir.path("app/Resources/1.gif"));
+    program.ParaSetIni.WriteString("ZstStyle", "PicPath", QStringLiteral("\\Resources\\1.gif"));
+    program.ParaSetIni.WriteString("FbtStyle", "RedPath", QStringLiteral("\\Pic\\..\\Resources\\1.gif"));
+    const platform::PictureRegistry builtIn;
+    program.load();
+    EXPECT_EQ(program.pictures.image(PictureId::PicGreen), builtIn.image(PictureId::PicGreen));
+    EXPECT_EQ(program.pictures.image(PictureId::PicRed), builtIn.image(PictureId::PicRed));
+    EXPECT_EQ(stylePictureFile("/opt/ssq/", "\\Pic\\Element\\7.gif"), QStringLiteral("/opt/ssq/Pic/Element/7.gif"));
+    EXPECT_FALSE(stylePictureFile("/opt/ssq", "\\Pic"));
+    EXPECT_FALSE(stylePictureFile("/opt/ssq", "\\Pictures\\7.gif"));
+}
+
+TEST(WorkingCopy, LiveAndPendingPathsTurnIntoEachOther) {
+    StyleSettings pending;
+    pending.ZstPicFile = QStringLiteral("\\Pic\\Element\\7.gif");
+    pending.FbtRedFile = QStringLiteral("\\Pic\\Element\\12.gif");
+    pending.FbtBlueFile = QStringLiteral("\\Pic\\Element\\60.gif");
+    pending.ZstLineStyle = 3;
+    pending.FbtPassColor = 65280;
+    const StyleSettings live = liveStyleOf(pending, "/opt/ssq/");
+    EXPECT_EQ(live.ZstPicFile, QStringLiteral("/opt/ssq/Pic/Element/7.gif"));
+    EXPECT_EQ(live.FbtBlueFile, QStringLiteral("/opt/ssq/Pic/Element/60.gif"));
+    EXPECT_EQ(live.ZstLineStyle, 3);
+    EXPECT_EQ(pendingStyleOf(live, "/opt/ssq"), pending);
+    EXPECT_EQ(pendingStyleOf(live, "/opt/ssq/"), pending);
+    // A live path that is not under the folder stays as it is.
+    StyleSettings elsewhere = live;
+    elsewhere.ZstPicFile = QStringLiteral("/srv/7.gif");
+    EXPECT_EQ(pendingStyleOf(elsewhere, "/opt/ssq").ZstPicFile, QStringLiteral("/srv/7.gif"));
+    EXPECT_EQ(pendingStyleOf(live, "/opt/ss").ZstPicFile, QStringLiteral("/opt/ssq/Pic/Element/7.gif"));
+}
+
 TEST(LoadStyleSettings, MissingFileGivesTheShippedDefaults) {
     fixtures::TempFolder dir;
     CIniFile ini;

@@ -188,6 +188,31 @@ TEST(ProfileFile, ABatchIsWrittenInOrderInOneWrite) {
     EXPECT_EQ(dir.read("h.ini"), written);
 }
 
+TEST(ProfileFile, ABatchAcrossSectionsIsOneWriteThatKeepsEveryOtherByte) {
+    fixtures::TempFolder dir;
+    // GB18030 comments and values, CRLF and a bare LF, a section the batch never names.
+    const QString before = QStringLiteral("; 设置\r\n[A]\r\nk1=旧\r\nother=x\n\r\n[未知]\r\nz=1\r\n[B]\r\nk3=3");
+    const QString path = dir.write("m.ini", platform::encodeText(before, platform::TextEncoding::Gb18030));
+    const std::vector<platform::ProfileWrite> writes = {{"A", {"k1", QStringLiteral("1")}},
+                                                        {"b", {"k4", QStringLiteral("4")}},
+                                                        {"A", {"k2", QStringLiteral("2")}},
+                                                        {"C", {"k5", QStringLiteral("5")}},
+                                                        {"B", {"K3", std::nullopt}}};
+    ASSERT_TRUE(platform::writeProfileEntries(path, writes));
+    EXPECT_EQ(platform::decodeText(dir.read("m.ini")).text,
+              QStringLiteral("; 设置\r\n[A]\r\nk1=1\r\nother=x\nk2=2\r\n\r\n[未知]\r\nz=1\r\n[B]\r\nk4=4\r\n[C]\r\nk5=5\r\n"));
+    EXPECT_EQ(platform::decodeText(dir.read("m.ini")).encoding, platform::TextEncoding::Gb18030);
+
+    // A refused entry in any section, or a failed replacement, writes none of them.
+    const QByteArray written = dir.read("m.ini");
+    EXPECT_FALSE(platform::writeProfileEntries(path, {{"A", {"k1", QStringLiteral("9")}}, {"B]", {"k", QStringLiteral("1")}}}));
+    {
+        platform::AtomicWriteFailure failure;
+        EXPECT_FALSE(platform::writeProfileEntries(path, {{"A", {"k1", QStringLiteral("9")}}, {"C", {"k5", QStringLiteral("9")}}}));
+    }
+    EXPECT_EQ(dir.read("m.ini"), written);
+}
+
 TEST(ProfileFile, WritesThatWouldBreakTheFileFail) {
     fixtures::TempFolder dir;
     const QString path = dir.write("s.ini", "[S]\r\nk=v\r\n");
