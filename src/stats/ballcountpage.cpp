@@ -40,7 +40,7 @@ constexpr int kQueryWidth = 1095, kQueryHeight = 320;
 } // namespace
 
 struct ZongheTjt::CountPage {
-    const CountPageSpec& spec;
+    const CountPageSpec& desc;
     BarChart* chart;
     QLabel* range;
     QComboBox* start;
@@ -52,16 +52,16 @@ struct ZongheTjt::CountPage {
 
 ZongheTjt::ZongheTjt(StatsPageContext context) : context_(std::move(context)) {
     for (int p = 0; p < 2; ++p) {
-        const CountPageSpec& spec = kCountPages[std::size_t(p)];
+        const CountPageSpec& desc = kCountPages[std::size_t(p)];
         QWidget* page = context_.tabs->widget(p);
-        auto* cp = new CountPage{spec,
-                                 stats::named<BarChart>(page, spec.chart),
-                                 stats::named<QLabel>(page, spec.range, QStringLiteral("选择期数范围")),
-                                 stats::named<QComboBox>(page, spec.start),
-                                 stats::named<QLabel>(page, spec.toto, QStringLiteral("至")),
-                                 stats::named<QComboBox>(page, spec.end),
-                                 stats::named<QPushButton>(page, spec.query, QStringLiteral("查询")),
-                                 std::vector<int>(std::size_t(spec.balls + 1), 0)};
+        auto* cp = new CountPage{desc,
+                                 stats::named<BarChart>(page, desc.chart),
+                                 stats::named<QLabel>(page, desc.range, QStringLiteral("选择期数范围")),
+                                 stats::named<QComboBox>(page, desc.start),
+                                 stats::named<QLabel>(page, desc.toto, QStringLiteral("至")),
+                                 stats::named<QComboBox>(page, desc.end),
+                                 stats::named<QPushButton>(page, desc.query, QStringLiteral("查询")),
+                                 std::vector<int>(std::size_t(desc.balls + 1), 0)};
         QObject::connect(cp->query, &QPushButton::clicked, cp->query, [this, p] { drawChart(p); });
         pages_[std::size_t(p)] = cp;
     }
@@ -127,15 +127,15 @@ void ZongheTjt::layoutPage(int page) {
 void ZongheTjt::count(int page) {
     CountPage& p = *pages_[std::size_t(page)];
     p.counts = stats::countHits(context_.history, stats::numberValue(p.start->currentText()),
-                                stats::numberValue(p.end->currentText()), p.spec.firstSlot, p.spec.lastSlot,
-                                p.spec.balls);
+                                stats::numberValue(p.end->currentText()), p.desc.firstSlot, p.desc.lastSlot,
+                                p.desc.balls);
 }
 
 void ZongheTjt::drawChart(int page) {
     count(page);
     CountPage& p = *pages_[std::size_t(page)];
     QStringList labels;
-    for (int b = 1; b <= p.spec.balls; ++b)
+    for (int b = 1; b <= p.desc.balls; ++b)
         labels << QString::number(b);
     p.chart->setVisible(true);
     p.chart->setBars(labels, std::vector<int>(p.counts.begin() + 1, p.counts.end()));

@@ -114,7 +114,7 @@ void shapeGrid(ChartGrid& g, int rows, int columns, int fixedColumns, int rowHei
 } // namespace
 
 struct HistoryDzb::PairTab {
-    const PairTabSpec& spec;
+    const PairTabSpec& desc;
     QWidget* page;
     ChartGrid* grid;
     QLabel* range;
@@ -242,8 +242,8 @@ void HistoryDzb::InitTab() {
         showWidgets(t->shown(), false);
         refill(*t->start, numbers, 0);
         refill(*t->end, numbers, n - 1);
-        refill(*t->shengCombo, thresholds(), t->spec.shengDefault);
-        refill(*t->keCombo, thresholds(), t->spec.keDefault);
+        refill(*t->shengCombo, thresholds(), t->desc.shengDefault);
+        refill(*t->keCombo, thresholds(), t->desc.keDefault);
     }
 
     // Each view once, with the selections as they stand after the refills.
@@ -324,9 +324,9 @@ void HistoryDzb::layoutSimilarPage() {
 void HistoryDzb::layoutPairPage(int tabIndex) {
     PairTab& t = *pairTabs_[std::size_t(tabIndex)];
     const int gridLeft = 150, gridTop = 450;
-    const int gridHeight = t.spec.gridHeight > 0 ? t.spec.gridHeight : shengKe_->height() * 15 - 600;
-    stats::placeInTab(t.grid, shengKe_, gridLeft, gridTop, t.spec.gridWidth, gridHeight);
-    const int x = gridLeft + t.spec.gridWidth + 300;
+    const int gridHeight = t.desc.gridHeight > 0 ? t.desc.gridHeight : shengKe_->height() * 15 - 600;
+    stats::placeInTab(t.grid, shengKe_, gridLeft, gridTop, t.desc.gridWidth, gridHeight);
+    const int x = gridLeft + t.desc.gridWidth + 300;
     const int rangeTop = 450, rangeHeight = 255;
     const int listTop = rangeTop + rangeHeight + 75, listWidth = 1215, listHeight = 300;
     const int totoLeft = x + listWidth + 120;
@@ -468,7 +468,7 @@ void HistoryDzb::SetupSimilarGrid() {
 void HistoryDzb::SetupPairGrid(int tab) {
     const PairTab& t = *pairTabs_.at(std::size_t(tab));
     ChartGrid& g = *t.grid;
-    const int rows = t.counts.partners > 0 ? t.counts.partners + 1 : (t.spec.kind == stats::PairKind::RedRed ? 34 : 17);
+    const int rows = t.counts.partners > 0 ? t.counts.partners + 1 : (t.desc.kind == stats::PairKind::RedRed ? 34 : 17);
     shapeGrid(g, rows, 34, 1, 320, kBlack);
     for (int c = 0; c < 34; ++c)
         g.setColumnWidth(c, 320);
@@ -476,19 +476,19 @@ void HistoryDzb::SetupPairGrid(int tab) {
         g.setCellText(r, 0, QString::number(r));
     for (int c = 1; c < 34; ++c)
         g.setCellText(0, c, QString::number(c));
-    if (t.spec.diagonal)
+    if (t.desc.diagonal)
         for (int i = 1; i < rows; ++i)
             g.setCellText(i, i, QStringLiteral("\\"));
-    g.setCellProperty(CellSetting::CellBackColor, 1, 0, rows - 1, 0, t.spec.rowHeaderColour);
+    g.setCellProperty(CellSetting::CellBackColor, 1, 0, rows - 1, 0, t.desc.rowHeaderColour);
     g.setCellProperty(CellSetting::CellBackColor, 0, 1, 0, 33, kRedHeader);
-    if (t.spec.cornerColoured)
+    if (t.desc.cornerColoured)
         g.setCellProperty(CellSetting::CellBackColor, 0, 0, 0, 0, kRedHeader);
     g.setCellProperty(CellSetting::CellBackColor, 1, 1, rows - 1, 33, kPairBody);
 }
 
 void HistoryDzb::CountPairs(int tab) {
     PairTab& t = *pairTabs_.at(std::size_t(tab));
-    t.counts = stats::countPairs(context_.history, t.spec.kind, stats::numberValue(t.start->currentText()),
+    t.counts = stats::countPairs(context_.history, t.desc.kind, stats::numberValue(t.start->currentText()),
                                  stats::numberValue(t.end->currentText()));
 }
 
@@ -499,10 +499,10 @@ void HistoryDzb::ShowPairs(int tab) {
     SetupPairGrid(tab);
     const int sheng = threshold(*t.shengCombo);
     const int ke = threshold(*t.keCombo);
-    const bool redRed = t.spec.kind == stats::PairKind::RedRed;
+    const bool redRed = t.desc.kind == stats::PairKind::RedRed;
     for (int i = 1; i < g.RowCount(); ++i) {
         for (int j = 1; j <= 33; ++j) {
-            if (t.spec.diagonal && i == j)
+            if (t.desc.diagonal && i == j)
                 continue;
             const int m = redRed ? t.counts.at(std::min(i, j), std::max(i, j)) : t.counts.at(j, i);
             g.setCellText(i, j, QString::number(m));

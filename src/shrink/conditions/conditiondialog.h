@@ -104,9 +104,9 @@ template <typename Dialog> DialogFactory factoryOf() {
     return [](const DialogContext& c) { return std::unique_ptr<ConditionDialog>(std::make_unique<Dialog>(c)); };
 }
 // The factory of a dialog class built from one row of its table.
-template <typename Dialog, typename Spec> DialogFactory factoryOf(const Spec& spec) {
-    return [&spec](const DialogContext& c) {
-        return std::unique_ptr<ConditionDialog>(std::make_unique<Dialog>(spec, c));
+template <typename Dialog, typename Desc> DialogFactory factoryOf(const Desc& desc) {
+    return [&desc](const DialogContext& c) {
+        return std::unique_ptr<ConditionDialog>(std::make_unique<Dialog>(desc, c));
     };
 }
 

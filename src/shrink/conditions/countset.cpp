@@ -42,14 +42,14 @@ const CountSetSpec kCountSets[] = {
 
 class CountSetDialog : public ConditionDialog {
 public:
-    CountSetDialog(const CountSetSpec& spec, const DialogContext& c)
-        : ConditionDialog(c.mainWindow, QString::fromUtf8(spec.title), spec.clientWidth, spec.clientHeight),
-          spec_(spec), array_(spec.array(c.store)) {
-        placeOkButton({spec.okLeft, 1200, 1215, 375});
-        auto* frame = place<QGroupBox>(QStringLiteral("Frame1"), {240, 240, spec.frameWidth, 855});
-        frame->setTitle(QString::fromUtf8(spec.frame));
-        for (int i = 0; i < spec.boxes; ++i) {
-            const int value = spec.firstValue + i;
+    CountSetDialog(const CountSetSpec& desc, const DialogContext& c)
+        : ConditionDialog(c.mainWindow, QString::fromUtf8(desc.title), desc.clientWidth, desc.clientHeight),
+          spec_(desc), array_(desc.array(c.store)) {
+        placeOkButton({desc.okLeft, 1200, 1215, 375});
+        auto* frame = place<QGroupBox>(QStringLiteral("Frame1"), {240, 240, desc.frameWidth, 855});
+        frame->setTitle(QString::fromUtf8(desc.frame));
+        for (int i = 0; i < desc.boxes; ++i) {
+            const int value = desc.firstValue + i;
             auto* box = place<QCheckBox>(QStringLiteral("Check%1").arg(i + 1),
                                          {240 + 600 * i, 360, value >= 10 ? 615 : 495, 255}, frame);
             box->setText(QString::number(value));
@@ -86,8 +86,8 @@ private:
 } // namespace
 
 void addCountSetDialogs(std::vector<std::pair<QString, DialogFactory>>& out) {
-    for (const CountSetSpec& spec : kCountSets)
-        out.emplace_back(QLatin1String(spec.name), factoryOf<CountSetDialog>(spec));
+    for (const CountSetSpec& desc : kCountSets)
+        out.emplace_back(QLatin1String(desc.name), factoryOf<CountSetDialog>(desc));
 }
 
 } // namespace conditions

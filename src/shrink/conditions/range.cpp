@@ -48,16 +48,16 @@ const RangeSpec kRanges[] = {
 
 class RangeDialog : public ConditionDialog {
 public:
-    RangeDialog(const RangeSpec& spec, const DialogContext& c)
-        : ConditionDialog(c.mainWindow, QString::fromUtf8(spec.title), spec.clientWidth, spec.clientHeight),
-          array_(c.store.*spec.array) {
-        placeOkButton({spec.okLeft, spec.okTop, 1215, 375});
+    RangeDialog(const RangeSpec& desc, const DialogContext& c)
+        : ConditionDialog(c.mainWindow, QString::fromUtf8(desc.title), desc.clientWidth, desc.clientHeight),
+          array_(c.store.*desc.array) {
+        placeOkButton({desc.okLeft, desc.okTop, 1215, 375});
         row_ = std::make_unique<RangeRow>(
             *this,
             RangeRowPlace{QStringLiteral("Check1"), QStringLiteral("Combo1"), QStringLiteral("Label1"),
-                          QStringLiteral("Combo2"), 240, spec.checkTop, spec.checkWidth, spec.lowerLeft,
-                          spec.labelLeft, spec.upperLeft, spec.listsTop, spec.labelDrop},
-            QString::fromUtf8(spec.caption), spec.first, spec.last);
+                          QStringLiteral("Combo2"), 240, desc.checkTop, desc.checkWidth, desc.lowerLeft,
+                          desc.labelLeft, desc.upperLeft, desc.listsTop, desc.labelDrop},
+            QString::fromUtf8(desc.caption), desc.first, desc.last);
         row_->restore(array_[0], array_[1], array_[2]);
     }
 
@@ -78,8 +78,8 @@ private:
 } // namespace
 
 void addRangeDialogs(std::vector<std::pair<QString, DialogFactory>>& out) {
-    for (const RangeSpec& spec : kRanges)
-        out.emplace_back(QLatin1String(spec.name), factoryOf<RangeDialog>(spec));
+    for (const RangeSpec& desc : kRanges)
+        out.emplace_back(QLatin1String(desc.name), factoryOf<RangeDialog>(desc));
 }
 
 } // namespace conditions

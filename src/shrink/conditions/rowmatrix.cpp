@@ -63,20 +63,20 @@ const std::vector<RowMatrixSpec>& rowMatrices() {
 
 class RowMatrixDialog : public ConditionDialog {
 public:
-    RowMatrixDialog(const RowMatrixSpec& spec, const DialogContext& c)
-        : ConditionDialog(c.mainWindow, QString::fromUtf8(spec.title), spec.clientWidth, spec.clientHeight),
-          spec_(spec), array_(spec.array(c.store)) {
-        placeOkButton(spec.ok);
+    RowMatrixDialog(const RowMatrixSpec& desc, const DialogContext& c)
+        : ConditionDialog(c.mainWindow, QString::fromUtf8(desc.title), desc.clientWidth, desc.clientHeight),
+          spec_(desc), array_(desc.array(c.store)) {
+        placeOkButton(desc.ok);
         int box = 0;
-        for (std::size_t k = 0; k < spec.rows.size(); ++k) {
-            const MatrixRow& row = spec.rows[k];
+        for (std::size_t k = 0; k < desc.rows.size(); ++k) {
+            const MatrixRow& row = desc.rows[k];
             auto* label = place<QLabel>(QStringLiteral("Label%1").arg(k + 1),
-                                        {240, row.labelTop, row.labelWidth ? row.labelWidth : spec.labelWidth, 255});
+                                        {240, row.labelTop, row.labelWidth ? row.labelWidth : desc.labelWidth, 255});
             label->setText(QString::fromUtf8(row.label));
             std::vector<QCheckBox*> boxes;
             for (int i = 0; i < row.count; ++i) {
                 auto* check = place<QCheckBox>(QStringLiteral("Check%1").arg(++box),
-                                               {spec.boxLeft + 600 * i, row.boxTop, 495, 255});
+                                               {desc.boxLeft + 600 * i, row.boxTop, 495, 255});
                 check->setText(QString::number(row.firstValue + i));
                 boxes.push_back(check);
             }
@@ -120,8 +120,8 @@ private:
 } // namespace
 
 void addRowMatrixDialogs(std::vector<std::pair<QString, DialogFactory>>& out) {
-    for (const RowMatrixSpec& spec : rowMatrices())
-        out.emplace_back(QLatin1String(spec.name), factoryOf<RowMatrixDialog>(spec));
+    for (const RowMatrixSpec& desc : rowMatrices())
+        out.emplace_back(QLatin1String(desc.name), factoryOf<RowMatrixDialog>(desc));
 }
 
 } // namespace conditions

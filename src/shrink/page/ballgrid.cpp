@@ -18,8 +18,8 @@ constexpr int kCellTwips = 355;
 constexpr std::uint32_t kButtonFace = 0x8000000F;
 } // namespace
 
-BallGrid::BallGrid(ChartGrid& grid, BallGridSpec spec, QObject* parent)
-    : QObject(parent), grid_(grid), spec_(spec) {
+BallGrid::BallGrid(ChartGrid& grid, BallGridSpec desc, QObject* parent)
+    : QObject(parent), grid_(grid), spec_(desc) {
     connect(&grid_, &ChartGrid::Click, this, [this] {
         if (const auto change = toggleCurrentCell())
             emit toggled(change->first, change->second);
@@ -173,12 +173,12 @@ QToolButton* QuickSelectToolbar::button(int k) const {
 BallSelectGrids::BallSelectGrids(QWidget* parent, const platform::PictureRegistry& pictures,
                                  RedPool& SelRedHao, std::function<bool()> shrinkPageShown)
     : QObject(parent), pool_(SelRedHao), shrinkPageShown_(std::move(shrinkPageShown)) {
-    auto makeGrid = [&](const char* name, BallGridSpec spec) {
+    auto makeGrid = [&](const char* name, BallGridSpec desc) {
         auto* grid = new ChartGrid(parent);
         grid->setObjectName(QLatin1String(name));
         grid->setPictureRegistry(&pictures);
         grid->setVisible(false);
-        return new BallGrid(*grid, spec, this);
+        return new BallGrid(*grid, desc, this);
     };
     red_ = makeGrid("SelRedQiuGrid", kRedBallGrid);
     blue_ = makeGrid("SelBlueQiuGrid", kBlueBallGrid);
@@ -254,7 +254,7 @@ void BallSelectGrids::quickSelect(BallGrid& balls, int k, RedPool* pool) {
     const QuickSelectClass& chosen = quickSelectClasses()[std::size_t(k - 1)];
     if (pool)
         pool->fill(0);
-    const int count = balls.spec().balls;
+    const int count = balls.desc().balls;
     for (int n = 1; n <= count; ++n) {
         const bool in = chosen.holds(n, count);
         balls.setPicked(n, in);

@@ -37,10 +37,10 @@ public:
     static constexpr std::uint32_t kBackColour = 0xC0FFFF; // light yellow
     static constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-    BallGrid(platform::ChartGrid& grid, BallGridSpec spec, QObject* parent = nullptr);
+    BallGrid(platform::ChartGrid& grid, BallGridSpec desc, QObject* parent = nullptr);
 
     platform::ChartGrid& grid() const { return grid_; }
-    const BallGridSpec& spec() const { return spec_; }
+    const BallGridSpec& desc() const { return spec_; }
     int rows() const { return (spec_.balls + kColumns - 1) / kColumns; }
 
     // Lays the grid out: size, colours, merged blank cells, 355-twip cells, centred texts. Picks
