@@ -11,7 +11,6 @@
 #include "support/fixtures.h"
 #include "support/startedwindow.h"
 
-#include <QFile>
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
@@ -56,12 +55,8 @@ struct GuessLines : testing::Test {
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
-        for (const char* name : {"Resources/Number.ini", "Resources/ParaSet.ini"}) {
-            QFile file(fixtures::shippedPath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            dir.write(QString::fromLatin1(name), file.readAll());
-        }
-        window = fixtures::startedWindow(dir.root());
+        window = fixtures::startedOnShippedHistory(dir);
+        ASSERT_TRUE(window);
     }
 
     // The joins a paint of grid n draws in the block's columns, as griddump --segments lists them.
