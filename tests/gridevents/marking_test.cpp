@@ -150,6 +150,12 @@ const std::vector<Case> kCases = {
     {"grid 7 positional", 6, 6, {{2, 95}}, {{2, 95, "27+", kGreen}}, true},
     {"grid 10 gaps", 7, 9, {{2, 10}}, {{2, 10, "9", kGreen}}, true},
     {"grid 12 indicator", 7, 11, {{2, 50}}, {{2, 50, "9", kGreen}}, true},
+    // The shipped tail orders put the digit 4 in columns 6, 15, 29, 36, 54, 66, 76, 81, 97 and 107.
+    {"the 4 of block 3 in every block", 8, 0, {{1, 2}, {1, 29}},
+     {{1, 2, "", kNone}, {1, 6, "4", kGreen}, {1, 15, "4", kGreen}, {1, 29, "4", kGreen}, {1, 36, "4", kGreen},
+      {1, 54, "4", kGreen}, {1, 66, "4", kGreen}, {1, 76, "4", kGreen}, {1, 81, "4", kGreen}, {1, 97, "4", kGreen},
+      {1, 107, "4", kGreen}},
+     true},
     {"grid 7 blue field of one header row", 10, 6, {{1, 13}},
      {{1, 13, "7", kGreen}, {1, 26, "7", kGreen}, {1, 49, "7", kGreen}, {1, 61, "7", kGreen}, {1, 73, "7", kGreen},
       {1, 87, "7", kGreen}, {1, 118, "7", kGreen}, {1, 134, "7", kGreen}, {1, 151, "7", kGreen},
