@@ -8,8 +8,8 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "support/fixtures.h"
+#include "support/startedwindow.h"
 
-#include <QFile>
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
@@ -83,16 +83,8 @@ struct ShippedCharts : testing::Test {
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
-        for (const char* name : {"Resources/Number.ini", "Resources/ParaSet.ini"}) {
-            QFile file(fixtures::shippedPath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            dir.write(QString::fromLatin1(name), file.readAll());
-        }
-        MainWindowOptions options;
-        options.programFolder = dir.root();
-        options.saveOnClose = false;
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->startUp();
+        window = fixtures::startedOnShippedHistory(dir);
+        ASSERT_TRUE(window);
     }
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "support/fixtures.h"
+
+#include <QFile>
 
 #include <QString>
 #include <memory>
@@ -15,6 +18,17 @@ inline std::unique_ptr<MainWindow> startedWindow(const QString& programFolder) {
     auto window = std::make_unique<MainWindow>(std::move(options));
     window->startUp();
     return window;
+}
+
+// The main window started on a copy of the shipped history and settings in `dir`.
+inline std::unique_ptr<MainWindow> startedOnShippedHistory(const TempFolder& dir) {
+    for (const QString& name : {QStringLiteral("Resources/Number.ini"), QStringLiteral("Resources/ParaSet.ini")}) {
+        QFile file(shippedPath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        dir.write(name, file.readAll());
+    }
+    return startedWindow(dir.root());
 }
 
 } // namespace fixtures
