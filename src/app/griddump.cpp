@@ -3,7 +3,7 @@
 // worked out by hand.
 //
 //   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--click ROW COL]...
-//            [--layout | --segments]
+//            [--layout | --segments | --preview trend|distribution | --preview trend --segments]
 //   griddump [--history FILE] --help-window --button K [--tab T] [--subtab S]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
@@ -26,6 +26,13 @@
 // column, and the start and end point in the painter's pixels; fields separated by tabs, ordered by
 // the lower row and then the upper mark's column.
 //
+// With --preview trend or --preview distribution it opens 界面自定义 after showing the chart, without
+// entering the dialog's event loop, and prints its trend preview ZSTGrid or its distribution preview
+// FBTGrid in the grid form above; with --segments as well (trend only) the segments its preview
+// painter draws instead: row, the two mark columns c1 and c2, the start point minus the centre of
+// cell (row - 1, c1) as dx and dy, the end point minus the centre of cell (row, c2) as dx and dy, the
+// pen width and the colour.
+//
 // With --help-window it presses toolbar button K (1..14), chooses tab T of the family's tab control
 // and, on the third tab of button 13, tab S of the nested ShengKe, runs the F1 command and prints only
 // the help window's text as UTF-8, its CR LF line ends kept; nothing when the window shows none.
@@ -34,6 +41,7 @@
 #include "app/devtools.h"
 #include "gridevents/trendlines.h"
 #include "app/mainwindow.h"
+#include "app/previewdump.h"
 #include "app/toolfolder.h"
 #include "help/openhelp.h"
 #include "platform/chartgrid.h"
@@ -178,6 +186,9 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")});
     parser.addOption(
         {QStringLiteral("segments"), QStringLiteral("Print the trend lines a paint draws instead of the cells.")});
+    parser.addOption({QStringLiteral("preview"),
+                      QStringLiteral("Print a preview of 界面自定义 instead: trend or distribution."),
+                      QStringLiteral("which")});
     parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
     parser.addOption(
         {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
@@ -195,11 +206,18 @@ int main(int argc, char** argv) {
     const int subTab =
         parser.isSet(QStringLiteral("subtab")) ? parser.value(QStringLiteral("subtab")).toInt(&okSubTab) : -1;
     const int lastButton = helpWindow ? ChartArea::kButtons : ChartArea::kFamilies;
+    const bool preview = parser.isSet(QStringLiteral("preview"));
+    const QString which = parser.value(QStringLiteral("preview"));
+    const bool segments = parser.isSet(QStringLiteral("segments"));
+    // A preview is printed in place of the chart grid; of the preview only the trend one has lines.
+    const bool okPreview = !preview || (isStylePreview(which) && !helpWindow &&
+                                        !parser.isSet(QStringLiteral("layout")) && (!segments || which == u"trend"));
     if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okClicks || !okButton || !okTab || !okSubTab ||
-        button < 1 || button > lastButton)
+        !okPreview || button < 1 || button > lastButton)
         return fail(QStringLiteral(
             "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE]\n"
-            "                [--click ROW COL]... [--layout | --segments]\n"
+            "                [--click ROW COL]... [--layout | --segments | --preview trend|distribution\n"
+            "                | --preview trend --segments]\n"
             "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
     ToolFolder folder;
@@ -240,7 +258,11 @@ int main(int argc, char** argv) {
         printLayout(out, area.layout(tab + 1));
         return 0;
     }
-    if (parser.isSet(QStringLiteral("segments"))) {
+    if (preview) {
+        printStylePreview(out, window, which, segments);
+        return 0;
+    }
+    if (segments) {
         printSegments(out, area, tab + 1);
         return 0;
     }

@@ -110,8 +110,7 @@ std::optional<PlacedSegment> trendSegmentAt(const platform::ChartGrid& grid, con
         return std::nullopt;
     const int c1 = FindBallColumn(grid, row - 1, *block);
     const int c2 = FindBallColumn(grid, row, *block);
-    const auto [low, high] = span(c1, c2);
-    if (column < low || column > high)
+    if (!segmentCrosses(column, c1, c2))
         return std::nullopt;
     return placeSegment(geometry, row, c1, c2);
 }

@@ -31,17 +31,16 @@ constexpr std::array<std::array<RimOffset, 4>, kDistinctRims> kRimOffsetTable{{
 
 constexpr int kTwips = platform::kTwipsPerPixel;
 
-// A cell's centre in pixels, each twip value divided on its own.
-QPoint centre(const QRect& cell) {
-    return {cell.x() / kTwips + (cell.width() / kTwips) / 2, cell.y() / kTwips + (cell.height() / kTwips) / 2};
-}
-
 QPoint offsetPoint(const QRect& cell, TrendDirection direction, SegmentEnd end, int d) {
     const RimOffset o = *rimOffset(direction, end, d);
-    return centre(cell) + QPoint(o.dx, o.dy);
+    return cellCentre(cell) + QPoint(o.dx, o.dy);
 }
 
 } // namespace
+
+QPoint cellCentre(const QRect& cell) {
+    return {cell.x() / kTwips + (cell.width() / kTwips) / 2, cell.y() / kTwips + (cell.height() / kTwips) / 2};
+}
 
 std::optional<RimOffset> rimOffset(TrendDirection direction, SegmentEnd end, int d) {
     if (d < 1 || d > kMaxTrendColumns)
@@ -51,8 +50,8 @@ std::optional<RimOffset> rimOffset(TrendDirection direction, SegmentEnd end, int
 }
 
 std::optional<TrendSegment> DrawTrendSegment(const QRect& upper, const QRect& lower, int c1, int c2,
-                                             int leftColumn, int leftEdge) {
-    if (c1 < 2 || c2 < 2)
+                                             int leftColumn, int leftEdge, int firstMarkColumn) {
+    if (c1 < firstMarkColumn || c2 < firstMarkColumn)
         return std::nullopt;
     const bool fallsLeft = c2 < c1;
     const int d = fallsLeft ? c1 - c2 : c2 - c1;
@@ -61,9 +60,9 @@ std::optional<TrendSegment> DrawTrendSegment(const QRect& upper, const QRect& lo
 
     TrendSegment s;
     if (d == 0) {
-        const int x = centre(upper).x();
+        const int x = cellCentre(upper).x();
         s.start = {x, upper.y() / kTwips + upper.height() / kTwips - 1};
-        s.end = {centre(lower).x(), lower.y() / kTwips + 1};
+        s.end = {cellCentre(lower).x(), lower.y() / kTwips + 1};
     } else {
         const TrendDirection direction = fallsLeft ? TrendDirection::DownLeft : TrendDirection::DownRight;
         s.start = offsetPoint(upper, direction, SegmentEnd::Start, d);

@@ -30,12 +30,26 @@ struct TrendSegment {
     bool operator==(const TrendSegment&) const = default;
 };
 
+// The chart grids hold labels in columns 0 and 1, so a mark column below 2 means the row has none.
+constexpr int kFirstChartMarkColumn = 2;
+
+// The centre of a cell given in twips, in pixels: each twip value divided on its own, the halves
+// taken after the division.
+QPoint cellCentre(const QRect& cellTwips);
+
 // The segment from the mark in column c1 of the upper row to the mark in column c2 of the row below.
 // `upper` and `lower` are the two mark cells as CellLeft, CellTop, CellWidth and CellHeight report
 // them (twips); `leftColumn` is LeftVisibleColumn and `leftEdge` the CellLeft of that column in the
 // lower row (twips): the left end of the segment never starts left of it. None when a column is
-// below 2 (no mark) or the marks lie more than kMaxTrendColumns apart.
+// below `firstMarkColumn` (no mark) or the marks lie more than kMaxTrendColumns apart.
 std::optional<TrendSegment> DrawTrendSegment(const QRect& upper, const QRect& lower, int c1, int c2,
-                                             int leftColumn, int leftEdge);
+                                             int leftColumn, int leftEdge,
+                                             int firstMarkColumn = kFirstChartMarkColumn);
+
+// Whether the cell of `column` in the lower row draws the segment between the marks in c1 and c2:
+// every column between them, both included, so a vertical segment only its own column.
+constexpr bool segmentCrosses(int column, int c1, int c2) {
+    return (c1 <= column && column <= c2) || (c2 <= column && column <= c1);
+}
 
 } // namespace gridevents

@@ -166,7 +166,7 @@ bool GridCells::hasPicture(int row, int column) const {
     return grid_.CellPicture(row, column).has_value();
 }
 
-previewline::CellTwips GridCells::cell(int row, int column) const {
+QRect GridCells::cell(int row, int column) const {
     return {int(grid_.CellProperty(CellSetting::CellLeft, row, column)),
             int(grid_.CellProperty(CellSetting::CellTop, row, column)),
             int(grid_.CellProperty(CellSetting::CellWidth, row, column)),
@@ -190,11 +190,12 @@ std::optional<PreviewSegment> previewSegment(const PreviewCells& cells, int row,
     const auto c1 = markOf(row - 1);
     const auto c2 = markOf(row);
     // A row without a draw has no mark, and a line towards column 0 would show a draw that is not there.
-    if (!c1 || !c2 || !previewline::segmentCrosses(column, *c1, *c2))
+    if (!c1 || !c2 || !gridevents::segmentCrosses(column, *c1, *c2))
         return std::nullopt;
     const int left = cells.leftVisibleColumn();
-    const auto line = previewline::trendSegment(
-        {*c1, *c2, cells.cell(row - 1, *c1), cells.cell(row, *c2), left, cells.cell(row, left).left});
+    // The sample has no label columns: a mark may stand in column 0.
+    const auto line = gridevents::DrawTrendSegment(cells.cell(row - 1, *c1), cells.cell(row, *c2), *c1, *c2, left,
+                                                   cells.cell(row, left).x(), 0);
     if (!line)
         return std::nullopt;
     return PreviewSegment{row, *c1, *c2, *line};

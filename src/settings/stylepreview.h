@@ -1,6 +1,8 @@
 #pragma once
 
-#include "settings/previewsegment.h"
+#include "gridevents/trendsegment.h"
+
+#include <QRect>
 
 #include <cstdint>
 #include <optional>
@@ -39,13 +41,13 @@ struct FbtColumn {
 };
 FbtColumn fbtColumn(int column);
 
-// What the preview painter reads of its grid: whether a cell holds a picture, a cell's geometry,
-// the first visible scrollable column.
+// What the preview painter reads of its grid: whether a cell holds a picture, a cell's geometry in
+// twips (CellLeft, CellTop, CellWidth, CellHeight), the first visible scrollable column.
 class PreviewCells {
 public:
     virtual ~PreviewCells() = default;
     virtual bool hasPicture(int row, int column) const = 0;
-    virtual previewline::CellTwips cell(int row, int column) const = 0;
+    virtual QRect cell(int row, int column) const = 0;
     virtual int leftVisibleColumn() const = 0;
 };
 
@@ -54,7 +56,7 @@ class GridCells : public PreviewCells {
 public:
     explicit GridCells(const platform::ChartGrid& grid) : grid_(grid) {}
     bool hasPicture(int row, int column) const override;
-    previewline::CellTwips cell(int row, int column) const override;
+    QRect cell(int row, int column) const override;
     int leftVisibleColumn() const override;
 
 private:
@@ -66,7 +68,7 @@ struct PreviewSegment {
     int row = 0;
     int c1 = 0;
     int c2 = 0;
-    previewline::Segment line;
+    gridevents::TrendSegment line;
 };
 
 // The segment that the cell (row, column) draws, or none: rows 0 and 1 end no segment, a row

@@ -250,7 +250,7 @@ struct FakeCells : DlgStyleCustom::PreviewCells {
         ++reads;
         return row >= 1 && row <= int(markColumn.size()) && markColumn[std::size_t(row - 1)] == column;
     }
-    previewline::CellTwips cell(int row, int column) const override {
+    QRect cell(int row, int column) const override {
         ++reads;
         return {(column - leftVisible) * 360, row * 360, 360, 360};
     }
@@ -290,6 +290,21 @@ TEST(PreviewPainter, WhichCellsDrawWhichSegment) {
             EXPECT_FALSE(DlgStyleCustom::previewSegment(cells, row, col)) << row << "," << col;
     // Row 2 joins the first two draws.
     EXPECT_TRUE(DlgStyleCustom::previewSegment(cells, 2, 7));
+
+    // Blue 1 stands in column 0, which is a mark like any other: 0 -> 2 and back, d = 2.
+    cells.markColumn = {0, 2, 0};
+    for (int col = 0; col < 16; ++col) {
+        EXPECT_EQ(bool(DlgStyleCustom::previewSegment(cells, 2, col)), col <= 2) << col;
+        EXPECT_EQ(bool(DlgStyleCustom::previewSegment(cells, 3, col)), col <= 2) << col;
+    }
+    const auto fromZero = DlgStyleCustom::previewSegment(cells, 2, 0);
+    ASSERT_TRUE(fromZero);
+    EXPECT_EQ(fromZero->line.start, QPoint(12 + 9, 24 + 12 + 5));
+    EXPECT_EQ(fromZero->line.end, QPoint(2 * 24 + 12 - 11, 2 * 24 + 12 - 5));
+    const auto intoZero = DlgStyleCustom::previewSegment(cells, 3, 1);
+    ASSERT_TRUE(intoZero);
+    EXPECT_EQ(intoZero->line.start, QPoint(2 * 24 + 12 - 10, 2 * 24 + 12 + 4));
+    EXPECT_EQ(intoZero->line.end, QPoint(12 + 10, 3 * 24 + 12 - 6));
 }
 
 TEST(PreviewPainter, WidthZeroReadsNothingAndDrawsNothing) {
@@ -352,7 +367,7 @@ struct PaintedSample {
         return right - left + 1;
     }
     QPoint centre(int row, int column) const {
-        return previewline::cellCentre(DlgStyleCustom::GridCells(p.grid).cell(row, column));
+        return gridevents::cellCentre(DlgStyleCustom::GridCells(p.grid).cell(row, column));
     }
 };
 
