@@ -201,11 +201,21 @@ const PanelCase kPanels[] = {
     {9, 6, 9, 7, 40, 46, false, false, 33}, {10, 10, 6, 4, 45, 48, true, false, 16},
 };
 
-// Two panels' numbers as the documents draw them, row by row (0: no number).
-const std::vector<int> kRegularPanel{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                     19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 0,  0,  0};
-const std::vector<int> kSpiralPanel{31, 32, 33, 0,  0, 0,  30, 13, 14, 15, 16, 17, 29, 12, 3,  4,  5,  18,
-                                    28, 11, 2,  1,  6, 19, 27, 10, 9,  8,  7,  20, 26, 25, 24, 23, 22, 21};
+// The panels whose numbers the documents draw, row by row (0: no number).
+struct PanelNumbers {
+    int grid;
+    std::vector<int> numbers;
+};
+const PanelNumbers kPanelNumbers[] = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+         19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 0, 0, 0}},
+    {2, {31, 32, 33, 0, 0, 0, 30, 13, 14, 15, 16, 17, 29, 12, 3, 4, 5, 18,
+         28, 11, 2, 1, 6, 19, 27, 10, 9, 8, 7, 20, 26, 25, 24, 23, 22, 21}},
+    {3, {1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 7, 19, 32, 33, 0, 25, 8,
+         18, 31, 0, 0, 26, 9, 17, 30, 29, 28, 27, 10, 16, 15, 14, 13, 12, 11}},
+    {9, {24, 29, 25, 0, 5, 33, 27, 16, 11, 0, 0, 0, 31, 10, 9, 0, 6, 26, 12, 0, 32, 0, 0, 17, 1, 3,
+         0, 0, 14, 0, 23, 4, 22, 0, 19, 28, 2, 0, 0, 0, 13, 18, 8, 7, 15, 0, 20, 21, 30}},
+};
 
 // ---------------------------------------------------------------------------------------------
 // The canonical form both sides are compared in: one token per block, its kind letter, its
@@ -432,11 +442,9 @@ TEST_F(PublishedLayouts, RowAndColumnChartsPublishTheirPreselectionPanel) {
         for (int n = 1; n <= p.balls; ++n)
             balls.insert(n);
         EXPECT_EQ(numbers, balls);
-        if (p.grid == 1) {
-            EXPECT_EQ(panel.numbers, kRegularPanel);
-        }
-        if (p.grid == 2) {
-            EXPECT_EQ(panel.numbers, kSpiralPanel);
-        }
+        for (const PanelNumbers& drawn : kPanelNumbers)
+            if (drawn.grid == p.grid) {
+                EXPECT_EQ(panel.numbers, drawn.numbers);
+            }
     }
 }
