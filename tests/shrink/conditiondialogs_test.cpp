@@ -134,6 +134,59 @@ TEST(ConditionDialogs, EveryDialogHasItsTitleSizeAndOkButtonAndEscKeepsItOpen) {
     }
 }
 
+// The controls each dialog is built of, counted by kind as its layout tables list them (n = 11 for
+// the twins); a missing or extra control of any dialog shows here.
+TEST(ConditionDialogs, EveryDialogHasTheDocumentedControls) {
+    struct Counts {
+        const char* name;
+        int checks, lists, labels, buttons, frames, grids, listViews;
+    };
+    const Counts kCounts[] = {
+        {"Dialog_JO", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_ZH", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_DaXiao", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_AC", 11, 0, 0, 1, 1, 0, 0},
+        {"Dialog_WeiShuKuaDu", 9, 0, 0, 1, 1, 0, 0},
+        {"Dialog_ChongHao", 35, 0, 5, 1, 0, 0, 0},
+        {"Dialog_LianHao", 22, 0, 4, 1, 0, 0, 0},
+        {"Dialog_WeiShu", 51, 0, 8, 1, 0, 0, 0},
+        {"Dialog_RedHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_ShouWeiBianJu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_ShouWeiHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_SanDu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_PianDu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_WeiShuHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_LinWei", 8, 16, 8, 1, 0, 0, 0},
+        {"Dialog_WeiShuZhenFu", 61, 2, 7, 1, 0, 0, 0},
+        {"Dialog_DanMa", 0, 0, 0, 1, 0, 1, 0},
+        {"Dialog_DaDe", 7, 0, 2, 4, 0, 1, 1},
+        {"Dialog_DingWei", 20, 0, 8, 4, 0, 1, 1},
+        {"Dialog_YuShu", 77, 0, 11, 1, 0, 0, 0},
+        {"Dialog_FenQu", 77, 0, 11, 1, 0, 0, 0},
+    };
+    ASSERT_EQ(conditions::conditionDialogNames().size(), std::size(kCounts));
+    for (const Counts& c : kCounts) {
+        SCOPED_TRACE(c.name);
+        DialogFixture f;
+        f.FenQuSel[9] = f.YuShuSel[9] = -1;
+        ConditionDialog& d = f.open(c.name);
+        auto named = [&d]<typename W>(W*) {
+            int count = 0;
+            for (const W* w : d.findChildren<W*>())
+                count += !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+            return count;
+        };
+        EXPECT_EQ(named(static_cast<QCheckBox*>(nullptr)), c.checks);
+        EXPECT_EQ(named(static_cast<QComboBox*>(nullptr)), c.lists);
+        EXPECT_EQ(named(static_cast<QLabel*>(nullptr)), c.labels);
+        EXPECT_EQ(named(static_cast<QPushButton*>(nullptr)), c.buttons);
+        EXPECT_EQ(named(static_cast<QGroupBox*>(nullptr)), c.frames);
+        EXPECT_EQ(named(static_cast<platform::ChartGrid*>(nullptr)), c.grids);
+        EXPECT_EQ(named(static_cast<QTreeWidget*>(nullptr)), c.listViews);
+        d.close();
+    }
+}
+
 // ---------------------------------------------------------------- count sets
 
 TEST(CountSetDialogs, RestoreAndStoreFollowTheValueEncoding) {
