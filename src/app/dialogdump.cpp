@@ -31,8 +31,8 @@
 #include "app/devtools.h"
 #include "app/mainwindow.h"
 #include "app/toolfolder.h"
-#include "platform/chartgrid.h"
 #include "history/history.h"
+#include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "shrink/conditionstore.h"
 #include "shrink/page/ballgrid.h"
@@ -71,10 +71,10 @@ struct Step {
     QString argument;
 };
 
-const QStringList kVerbs = {QStringLiteral("dump"),   QStringLiteral("click"), QStringLiteral("select"),
-                            QStringLiteral("pick"),   QStringLiteral("cell"),  QStringLiteral("item"),
+const QStringList kVerbs = {QStringLiteral("dump"),      QStringLiteral("click"),  QStringLiteral("select"),
+                            QStringLiteral("pick"),      QStringLiteral("cell"),   QStringLiteral("item"),
                             QStringLiteral("itemcheck"), QStringLiteral("answer"), QStringLiteral("ok"),
-                            QStringLiteral("close"),  QStringLiteral("esc")};
+                            QStringLiteral("close"),     QStringLiteral("esc")};
 
 // "verb", "verb:NAME=ARG" or "answer:Yes"; nothing for a step the tool does not know.
 std::optional<Step> parseStep(const QString& text) {
@@ -83,7 +83,8 @@ std::optional<Step> parseStep(const QString& text) {
     if (!kVerbs.contains(step.verb))
         return std::nullopt;
     const QString rest = colon < 0 ? QString() : text.mid(colon + 1);
-    const bool bare = step.verb == u"dump" || step.verb == u"ok" || step.verb == u"close" || step.verb == u"esc";
+    const bool bare =
+        step.verb == u"dump" || step.verb == u"ok" || step.verb == u"close" || step.verb == u"esc";
     if (bare)
         return colon < 0 ? std::optional(step) : std::nullopt;
     if (step.verb == u"answer")
@@ -132,7 +133,9 @@ QString textOf(const QWidget* w) {
 
 QString extraOf(const QWidget* w) {
     if (auto* list = qobject_cast<const QComboBox*>(w))
-        return list->count() == 0 ? QString() : list->itemText(0) + QStringLiteral("..") + list->itemText(list->count() - 1);
+        return list->count() == 0
+                   ? QString()
+                   : list->itemText(0) + QStringLiteral("..") + list->itemText(list->count() - 1);
     if (const BallGrid* balls = ballsOf(w)) {
         QStringList picks;
         for (const int n : balls->picks())
@@ -168,9 +171,10 @@ void printControls(const QWidget& dialog, const QObject& parent) {
         const QPoint at = w->mapTo(&dialog, QPoint(0, 0));
         const auto* check = qobject_cast<const QCheckBox*>(w);
         out() << w->objectName() << '\t' << kind << '\t' << textOf(w) << '\t'
-              << (check ? (check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) : QString()) << '\t'
-              << (w->isEnabled() ? 1 : 0) << '\t' << (w->isVisibleTo(&dialog) ? 1 : 0) << '\t' << at.x() << '\t'
-              << at.y() << '\t' << w->width() << '\t' << w->height() << '\t' << extraOf(w) << '\n';
+              << (check ? (check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) : QString())
+              << '\t' << (w->isEnabled() ? 1 : 0) << '\t' << (w->isVisibleTo(&dialog) ? 1 : 0) << '\t'
+              << at.x() << '\t' << at.y() << '\t' << w->width() << '\t' << w->height() << '\t' << extraOf(w)
+              << '\n';
         if (auto* list = qobject_cast<const QTreeWidget*>(w))
             printItems(*list);
         if (kind == u"frame")
@@ -217,7 +221,8 @@ void clickItemCheck(QTreeWidget& list, QTreeWidgetItem& item) {
 // Runs the steps in the open dialog; an empty text when all ran, else what went wrong.
 class StepRunner {
 public:
-    StepRunner(QDialog& dialog, std::deque<platform::MessageAnswer>& answers) : dialog_(&dialog), answers_(answers) {}
+    StepRunner(QDialog& dialog, std::deque<platform::MessageAnswer>& answers)
+        : dialog_(&dialog), answers_(answers) {}
 
     QString run(const std::vector<Step>& steps) {
         for (const Step& step : steps) {
@@ -249,11 +254,13 @@ private:
             QWidget* focus = dialog_->focusWidget();
             QTest::keyClick(focus ? focus : dialog_.data(), Qt::Key_Escape);
         } else if (step.verb == u"answer") {
-            answers_.push_back(step.argument == u"Yes" ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+            answers_.push_back(step.argument == u"Yes" ? platform::MessageAnswer::Yes
+                                                       : platform::MessageAnswer::No);
         } else if (step.verb == u"click") {
             if (auto* button = control<QAbstractButton>(step, failure)) {
                 // A check box takes the click on its box, at the left of its caption.
-                const QPoint at = qobject_cast<QCheckBox*>(button) ? QPoint(5, button->height() / 2) : button->rect().center();
+                const QPoint at = qobject_cast<QCheckBox*>(button) ? QPoint(5, button->height() / 2)
+                                                                   : button->rect().center();
                 QTest::mouseClick(button, Qt::LeftButton, {}, at);
             }
         } else if (step.verb == u"select") {

@@ -33,8 +33,9 @@ QTextStream& toolOutput() {
 }
 
 void addToolOption(QCommandLineParser& parser, const char* name, const char* help, const char* value) {
-    parser.addOption(value ? QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value))
-                           : QCommandLineOption(QLatin1String(name), QLatin1String(help)));
+    parser.addOption(value
+                         ? QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value))
+                         : QCommandLineOption(QLatin1String(name), QLatin1String(help)));
 }
 
 ToolFolder::ToolFolder() {
@@ -57,7 +58,8 @@ std::unique_ptr<MainWindow> ToolFolder::window() const {
     return std::make_unique<MainWindow>(std::move(options));
 }
 
-QString ToolFolder::startShrinkTool(const QCommandLineParser& parser, std::unique_ptr<MainWindow>& started) const {
+QString ToolFolder::startShrinkTool(const QCommandLineParser& parser,
+                                    std::unique_ptr<MainWindow>& started) const {
     if (!put(parser.value(QStringLiteral("history")), QStringLiteral("Number.ini")))
         return QStringLiteral("cannot read the history");
     const QString condition = parser.value(QStringLiteral("condition"));

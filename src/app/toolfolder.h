@@ -19,7 +19,8 @@ int toolFailure(const char* tool, const QString& message);
 QTextStream& toolOutput();
 
 // Adds an option to a tool's parser: one that takes a value, or a switch when `value` is null.
-void addToolOption(QCommandLineParser& parser, const char* name, const char* help, const char* value = nullptr);
+void addToolOption(QCommandLineParser& parser, const char* name, const char* help,
+                   const char* value = nullptr);
 
 // A program folder of its own for the developer's tools, so that nothing of the build tree is
 // written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
