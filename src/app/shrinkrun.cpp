@@ -42,8 +42,7 @@
 namespace {
 
 QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
+    return toolOutput();
 }
 
 int fail(const QString& message) {
@@ -111,8 +110,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser parser;
     auto option = [&](const char* name, const char* help, const char* value = nullptr) {
-        parser.addOption(value ? QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value))
-                               : QCommandLineOption(QLatin1String(name), QLatin1String(help)));
+        addToolOption(parser, name, help, value);
     };
     option("history", "The Number.ini to load.", "file");
     option("condition", "The Condition.bin to load.", "file");
@@ -131,18 +129,10 @@ int main(int argc, char** argv) {
                                    "[--export FILE]"));
 
     ToolFolder folder;
-    if (!folder.put(parser.value(QStringLiteral("history")), QStringLiteral("Number.ini")))
-        return fail(QStringLiteral("cannot read the history"));
-    const QString condition = parser.value(QStringLiteral("condition"));
-    if (QFileInfo::exists(condition) && !folder.put(condition, QStringLiteral("Condition.bin")))
-        return fail(QStringLiteral("cannot read the condition file"));
-
-    // The start-up's own messages (no network here) are not the page's.
-    platform::ScriptedMessages quiet;
-    const std::unique_ptr<MainWindow> started = folder.window();
+    std::unique_ptr<MainWindow> started;
+    if (const QString failure = folder.startShrinkTool(parser, started); !failure.isEmpty())
+        return fail(failure);
     MainWindow& window = *started;
-    window.startUp();
-    window.show();
     platform::setMessageHandler([](const platform::MessageRequest& request) {
         out() << "message\t" << request.text << Qt::endl;
         return request.buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::Yes

@@ -1,5 +1,8 @@
 #include "app/toolfolder.h"
 
+#include "platform/messages.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +27,17 @@ int toolFailure(const char* tool, const QString& message) {
     return 2;
 }
 
+QTextStream& toolOutput() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void addToolOption(QCommandLineParser& parser, const char* name, const char* help, const char* value) {
+    parser.addOption(value
+                         ? QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value))
+                         : QCommandLineOption(QLatin1String(name), QLatin1String(help)));
+}
+
 ToolFolder::ToolFolder() {
     const QString shipped = QCoreApplication::applicationDirPath();
     for (const char* file : {"Resources/Setting.ini", "Resources/ParaSet.ini"})
@@ -42,4 +56,19 @@ std::unique_ptr<MainWindow> ToolFolder::window() const {
     options.programFolder = path();
     options.saveOnClose = false;
     return std::make_unique<MainWindow>(std::move(options));
+}
+
+QString ToolFolder::startShrinkTool(const QCommandLineParser& parser,
+                                    std::unique_ptr<MainWindow>& started) const {
+    if (!put(parser.value(QStringLiteral("history")), QStringLiteral("Number.ini")))
+        return QStringLiteral("cannot read the history");
+    const QString condition = parser.value(QStringLiteral("condition"));
+    if (QFileInfo::exists(condition) && !put(condition, QStringLiteral("Condition.bin")))
+        return QStringLiteral("cannot read the condition file");
+    // The start-up's own messages (no network here) are not the tool's.
+    const platform::ScriptedMessages quiet;
+    started = window();
+    started->startUp();
+    started->show();
+    return {};
 }

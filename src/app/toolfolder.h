@@ -6,11 +6,21 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QCommandLineParser;
+class QTextStream;
+
 // The tools run offscreen unless told otherwise; call before the application object is made.
 void offscreenByDefault();
 
 // Reports a tool's failure on the error output; returns the tool's exit code.
 int toolFailure(const char* tool, const QString& message);
+
+// The standard output the tools print on.
+QTextStream& toolOutput();
+
+// Adds an option to a tool's parser: one that takes a value, or a switch when `value` is null.
+void addToolOption(QCommandLineParser& parser, const char* name, const char* help,
+                   const char* value = nullptr);
 
 // A program folder of its own for the developer's tools, so that nothing of the build tree is
 // written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
@@ -24,6 +34,10 @@ public:
     bool put(const QString& from, const QString& name) const;
     // A main window on this folder that writes nothing when it closes, not started yet.
     std::unique_ptr<MainWindow> window() const;
+    // The shrink page's tools: puts the --history file and, when that file exists, the --condition
+    // file of the parser, then makes `started` window(), started (its own messages, none of the
+    // tool's, answered quietly) and shown. The failure, or nothing.
+    QString startShrinkTool(const QCommandLineParser& parser, std::unique_ptr<MainWindow>& started) const;
 
 private:
     QTemporaryDir dir_;

@@ -134,6 +134,59 @@ TEST(ConditionDialogs, EveryDialogHasItsTitleSizeAndOkButtonAndEscKeepsItOpen) {
     }
 }
 
+// The controls each dialog is built of, counted by kind as its layout tables list them (n = 11 for
+// the twins); a missing or extra control of any dialog shows here.
+TEST(ConditionDialogs, EveryDialogHasTheDocumentedControls) {
+    struct Counts {
+        const char* name;
+        int checks, lists, labels, buttons, frames, grids, listViews;
+    };
+    const Counts kCounts[] = {
+        {"Dialog_JO", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_ZH", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_DaXiao", 7, 0, 0, 1, 1, 0, 0},
+        {"Dialog_AC", 11, 0, 0, 1, 1, 0, 0},
+        {"Dialog_WeiShuKuaDu", 9, 0, 0, 1, 1, 0, 0},
+        {"Dialog_ChongHao", 35, 0, 5, 1, 0, 0, 0},
+        {"Dialog_LianHao", 22, 0, 4, 1, 0, 0, 0},
+        {"Dialog_WeiShu", 51, 0, 8, 1, 0, 0, 0},
+        {"Dialog_RedHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_ShouWeiBianJu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_ShouWeiHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_SanDu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_PianDu", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_WeiShuHe", 1, 2, 1, 1, 0, 0, 0},
+        {"Dialog_LinWei", 8, 16, 8, 1, 0, 0, 0},
+        {"Dialog_WeiShuZhenFu", 61, 2, 7, 1, 0, 0, 0},
+        {"Dialog_DanMa", 0, 0, 0, 1, 0, 1, 0},
+        {"Dialog_DaDe", 7, 0, 2, 4, 0, 1, 1},
+        {"Dialog_DingWei", 20, 0, 8, 4, 0, 1, 1},
+        {"Dialog_YuShu", 77, 0, 11, 1, 0, 0, 0},
+        {"Dialog_FenQu", 77, 0, 11, 1, 0, 0, 0},
+    };
+    ASSERT_EQ(conditions::conditionDialogNames().size(), std::size(kCounts));
+    for (const Counts& c : kCounts) {
+        SCOPED_TRACE(c.name);
+        DialogFixture f;
+        f.FenQuSel[9] = f.YuShuSel[9] = -1;
+        ConditionDialog& d = f.open(c.name);
+        auto named = [&d]<typename W>(W*) {
+            int count = 0;
+            for (const W* w : d.findChildren<W*>())
+                count += !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+            return count;
+        };
+        EXPECT_EQ(named(static_cast<QCheckBox*>(nullptr)), c.checks);
+        EXPECT_EQ(named(static_cast<QComboBox*>(nullptr)), c.lists);
+        EXPECT_EQ(named(static_cast<QLabel*>(nullptr)), c.labels);
+        EXPECT_EQ(named(static_cast<QPushButton*>(nullptr)), c.buttons);
+        EXPECT_EQ(named(static_cast<QGroupBox*>(nullptr)), c.frames);
+        EXPECT_EQ(named(static_cast<platform::ChartGrid*>(nullptr)), c.grids);
+        EXPECT_EQ(named(static_cast<QTreeWidget*>(nullptr)), c.listViews);
+        d.close();
+    }
+}
+
 // ---------------------------------------------------------------- count sets
 
 TEST(CountSetDialogs, RestoreAndStoreFollowTheValueEncoding) {
@@ -824,6 +877,27 @@ TEST(RemainderZoneDialogs, ACloseRefreshesAllNineFlagsOfItsKindOnly) {
 
 // ---------------------------------------------------------------- damaged stores
 
+// A store read from a "Condition.bin" whose bytes first..last-1 are random: mostly 0, 1 and 2, now
+// and then any byte.
+QByteArray damagedBytes(std::mt19937& random, int first, int last) {
+    ConditionStore damaged;
+    damaged.CondFileMark = 1;
+    QByteArray bytes = conditionFileBytes(damaged);
+    for (int i = first; i < last; ++i)
+        bytes[i] = char(random() % 4 == 0 ? random() % 256 : random() % 3);
+    return bytes;
+}
+
+ConditionStore conditionsOf(const QByteArray& bytes) {
+    ConditionStore store;
+    EXPECT_TRUE(readConditionFileBytes(store, bytes));
+    return store;
+}
+
+ConditionStore damagedStore(std::mt19937& random, int first, int last) {
+    return conditionsOf(damagedBytes(random, first, last));
+}
+
 // Random bytes in every array: an OK without a change touches only the dialog's arrays and is a
 // fixed point (a second OK changes nothing more); the close box then changes nothing at all.
 TEST(ConditionDialogs, DamagedStoresSettleAfterOneOk) {
@@ -831,12 +905,7 @@ TEST(ConditionDialogs, DamagedStoresSettleAfterOneOk) {
     for (const QString& name : conditions::conditionDialogNames()) {
         SCOPED_TRACE(name.toStdString());
         for (int round = 0; round < 3; ++round) {
-            ConditionStore damaged;
-            damaged.CondFileMark = 1;
-            QByteArray bytes = conditionFileBytes(damaged);
-            for (int i = 4; i < bytes.size() - 8; ++i)
-                bytes[i] = char(random() % 4 == 0 ? random() % 256 : random() % 3);
-            ASSERT_TRUE(readConditionFileBytes(damaged, bytes));
+            const ConditionStore damaged = damagedStore(random, 4, kConditionFileSize - 8);
             DialogFixture f;
             f.store = damaged;
             f.FenQuSel[std::size_t(round + 1)] = f.YuShuSel[std::size_t(round + 7)] = -1;
@@ -853,6 +922,126 @@ TEST(ConditionDialogs, DamagedStoresSettleAfterOneOk) {
             f.open(name.toUtf8().constData());
             f.closeBox();
             EXPECT_EQ(f.store, once);
+        }
+    }
+}
+
+
+// Where each dialog's arrays lie in "Condition.bin" (cell (r, s) of an array of R rows at byte
+// r + R * s of its block; a one-dimensional array is one slot) and what its close recomputes.
+enum class Unload { Nothing, Master, Banker, Positions };
+struct Block {
+    int offset, rowCount, slotCount;
+};
+struct Footprint {
+    const char* name;
+    Unload unload;
+    std::vector<Block> blocks;
+};
+
+std::vector<Block> nineBlocks(int first) {
+    std::vector<Block> blocks;
+    for (int n = 3; n <= 11; first += (n + 1) * 8, ++n)
+        blocks.push_back({first, n + 1, 8});
+    return blocks;
+}
+
+const std::vector<Footprint>& footprints() {
+    static const std::vector<Footprint> table = {
+        {"Dialog_JO", Unload::Nothing, {{1807, 8, 1}}},
+        {"Dialog_ZH", Unload::Nothing, {{1815, 8, 1}}},
+        {"Dialog_DaXiao", Unload::Nothing, {{1823, 8, 1}}},
+        {"Dialog_AC", Unload::Nothing, {{1831, 12, 1}}},
+        {"Dialog_WeiShuKuaDu", Unload::Nothing, {{3195, 11, 1}}},
+        {"Dialog_ChongHao", Unload::Master, {{1843, 6, 8}}},
+        {"Dialog_LianHao", Unload::Master, {{1891, 5, 7}}},
+        {"Dialog_WeiShu", Unload::Master, {{3120, 9, 8}}},
+        {"Dialog_RedHe", Unload::Nothing, {{1926, 3, 1}}},
+        {"Dialog_ShouWeiBianJu", Unload::Nothing, {{1929, 3, 1}}},
+        {"Dialog_ShouWeiHe", Unload::Nothing, {{1932, 3, 1}}},
+        {"Dialog_SanDu", Unload::Nothing, {{1962, 3, 1}}},
+        {"Dialog_PianDu", Unload::Nothing, {{1965, 3, 1}}},
+        {"Dialog_WeiShuHe", Unload::Nothing, {{3192, 3, 1}}},
+        {"Dialog_LinWei", Unload::Master, {{1935, 9, 3}}},
+        // The sum range is the second array; only the first has a master cell.
+        {"Dialog_WeiShuZhenFu", Unload::Master, {{3206, 7, 11}, {3283, 3, 1}}},
+        {"Dialog_DanMa", Unload::Banker, {{42, 34, 1}}},
+        {"Dialog_DaDe", Unload::Master, {{76, 33, 41}}},
+        {"Dialog_DingWei", Unload::Positions, {{1429, 7, 54}}},
+        {"Dialog_YuShu", Unload::Master, nineBlocks(2544)},
+        {"Dialog_FenQu", Unload::Master, nineBlocks(1968)},
+    };
+    return table;
+}
+
+// The file image as the close of the dialog should leave it, worked out on the bytes alone.
+QByteArray afterUnload(QByteArray bytes, const Footprint& footprint) {
+    auto at = [&bytes](const Block& b, int r, int s) -> char& { return bytes[b.offset + r + b.rowCount * s]; };
+    for (const Block& b : footprint.blocks) {
+        if (footprint.unload == Unload::Nothing)
+            continue;
+        if (footprint.unload == Unload::Banker) {
+            bool on = false;
+            for (int n = 1; n <= 33; ++n)
+                on = on || at(b, n, 0) == char(n);
+            at(b, 0, 0) = on ? 1 : 0;
+            continue;
+        }
+        if (b.slotCount == 1) // the sum range beside the amplitudes has no master cell
+            continue;
+        if (footprint.unload == Unload::Positions)
+            for (int k = 1; k <= 6; ++k) {
+                bool empty = true;
+                for (int s = 1; s < b.slotCount; ++s)
+                    empty = empty && at(b, k, s) == 0;
+                if (at(b, k, 0) == 1 && empty)
+                    at(b, k, 0) = 0;
+            }
+        bool on = false;
+        for (int r = 1; r < b.rowCount; ++r)
+            on = on || at(b, r, 0) == 1;
+        at(b, 0, 0) = on ? 1 : 0;
+    }
+    return bytes;
+}
+
+// Random bytes in every array: the close box straight after opening changes exactly what the
+// dialog's close recomputes, and an accepted OK writes nothing outside the dialog's arrays.
+TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysInItsArrays) {
+    ASSERT_EQ(footprints().size(), std::size_t(conditions::conditionDialogNames().size()));
+    std::mt19937 random(1919);
+    for (const Footprint& footprint : footprints()) {
+        SCOPED_TRACE(footprint.name);
+        for (int round = 0; round < 3; ++round) {
+            QByteArray bytes = damagedBytes(random, 8, kConditionFileSize - 5);
+            // Some rows on with nothing else: the close of the by-position dialog disables those.
+            for (const Block& b : footprint.blocks)
+                for (int r = 1; b.slotCount > 1 && r < b.rowCount; ++r)
+                    if (random() % 3 == 0)
+                        for (int s = 0; s < b.slotCount; ++s)
+                            bytes[b.offset + r + b.rowCount * s] = char(s == 0 ? 1 : 0);
+            const ConditionStore damaged = conditionsOf(bytes);
+            const QByteArray before = conditionFileBytes(damaged);
+            DialogFixture f;
+            f.store = damaged;
+            f.FenQuSel[std::size_t(round + 2)] = f.YuShuSel[std::size_t(round + 5)] = -1;
+            f.open(footprint.name);
+            f.closeBox();
+            EXPECT_EQ(conditionFileBytes(f.store), afterUnload(before, footprint));
+
+            f.store = damaged;
+            f.open(footprint.name);
+            f.ok();
+            if (f.isOpen()) { // a range whose stored bounds are no items is refused
+                f.closeBox();
+                continue;
+            }
+            QByteArray outside = conditionFileBytes(f.store);
+            QByteArray expected = before;
+            for (const Block& b : footprint.blocks)
+                for (int i = b.offset; i < b.offset + b.rowCount * b.slotCount; ++i)
+                    outside[i] = expected[i] = 0;
+            EXPECT_EQ(outside, expected);
         }
     }
 }
