@@ -22,8 +22,9 @@ public:
     QString path() const { return dir_.path(); }
     // Copies the file `from` over "Resources/`name`"; false when it cannot be read.
     bool put(const QString& from, const QString& name) const;
-    // A main window on this folder that writes nothing when it closes, not started yet.
-    std::unique_ptr<MainWindow> window() const;
+    // A main window on this folder that writes nothing when it closes, not started yet; its
+    // look-ups read `year` as the clock's year, or today's when it is 0.
+    std::unique_ptr<MainWindow> window(int year = 0) const;
 
 private:
     QTemporaryDir dir_;
