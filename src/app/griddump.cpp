@@ -218,9 +218,11 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
     parser.addOption(
         {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
-    parser.addOption({QStringLiteral("select"), QStringLiteral("Choose TEXT in the list NAME."), QStringLiteral("NAME=TEXT")});
+    parser.addOption(
+        {QStringLiteral("select"), QStringLiteral("Choose TEXT in the list NAME."), QStringLiteral("NAME=TEXT")});
     parser.addOption({QStringLiteral("pick"), QStringLiteral("Click these balls."), QStringLiteral("R R … + B …")});
-    parser.addOption({QStringLiteral("year"), QStringLiteral("The clock's year of the look-ups."), QStringLiteral("y")});
+    parser.addOption(
+        {QStringLiteral("year"), QStringLiteral("The clock's year of the look-ups."), QStringLiteral("y")});
     QStringList arguments = app.arguments();
     std::vector<std::pair<int, int>> clicks;
     QStringList presses;
@@ -240,7 +242,9 @@ int main(int argc, char** argv) {
     const int year = parser.isSet(QStringLiteral("year")) ? parser.value(QStringLiteral("year")).toInt(&okYear) : 0;
     PageActions actions;
     const bool okPage = pageActions(parser, presses, subTab, actions) &&
-                        (helpWindow || (isLookUpPage(button) ? clicks.empty() : presses.isEmpty()));
+                        (helpWindow || (isLookUpPage(button) ? clicks.empty()
+                                                             : presses.isEmpty() && actions.selections.empty() &&
+                                                                   actions.picks.isEmpty()));
     if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okClicks || !okButton || !okTab || !okSubTab ||
         !okYear || !okPage || button < 1 || button > lastButton)
         return fail(QStringLiteral(
