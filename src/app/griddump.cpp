@@ -4,6 +4,8 @@
 //
 //   griddump --history FILE --button K --tab T [--fit-rows R] [--paraset FILE] [--click ROW COL]...
 //            [--layout | --segments | --preview trend|distribution | --preview trend --segments]
+//   griddump --history FILE --button 12|13 --tab T [--subtab S] [--select NAME=TEXT]...
+//            [--pick "R R … + B …"] [--click NAME]... [--year Y]
 //   griddump [--history FILE] --help-window --button K [--tab T] [--subtab S]
 //
 // The first line holds RowCount, ColumnCount, FixedRowCount, FixedColumnCount and TopVisibleRow;
@@ -32,6 +34,14 @@
 // painter draws instead: row, the two mark columns c1 and c2, the start point minus the centre of
 // cell (row - 1, c1) as dx and dy, the end point minus the centre of cell (row, c2) as dx and dy, the
 // pen width and the colour.
+// On the statistics and history pages (buttons 12 and 13) it shows tab T (and ShengKe's tab S on
+// button 13's third tab) and then, in this order: chooses in the drop-down list of each object NAME
+// the item reading TEXT as a user does, in the order given; clicks the balls of --pick on the ball
+// selection grids (reds, then after "+" blues); presses each button of that object NAME (Query,
+// Query1, calculate). Here --click takes one name; on buttons 1..11 it takes a row and a column.
+// Button 12 prints the bar chart shown as a grid in the form above, one row per bar: its label in
+// column 0 and its value in column 1. Button 13 prints SSGridHistorySame, GridHisResult or the table
+// of ShengKe's page shown. --year sets the clock's year the look-ups read (today's by default).
 //
 // With --help-window it presses toolbar button K (1..14), chooses tab T of the family's tab control
 // and, on the third tab of button 13, tab S of the nested ShengKe, runs the F1 command and prints only
@@ -42,6 +52,7 @@
 #include "gridevents/trendlines.h"
 #include "app/mainwindow.h"
 #include "app/previewdump.h"
+#include "app/pagedump.h"
 #include "app/toolfolder.h"
 #include "help/openhelp.h"
 #include "platform/chartgrid.h"
@@ -152,17 +163,42 @@ int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
     return fail(QStringLiteral("the help window did not open"));
 }
 
-// Takes every "--click ROW COL" out of the arguments; false when one is not followed by two numbers.
-bool takeClicks(QStringList& arguments, std::vector<std::pair<int, int>>& clicks) {
+// Takes every "--click ROW COL" and "--click NAME" out of the arguments; false when one is followed
+// by neither two numbers nor a name.
+bool takeClicks(QStringList& arguments, std::vector<std::pair<int, int>>& clicks, QStringList& names) {
     for (qsizetype i = arguments.indexOf(QStringLiteral("--click")); i >= 0;
          i = arguments.indexOf(QStringLiteral("--click"), i)) {
         bool okRow = false, okColumn = false;
+        if (i + 1 >= arguments.size())
+            return false;
+        const int row = arguments[i + 1].toInt(&okRow);
+        if (!okRow) {
+            if (arguments[i + 1].startsWith(u'-'))
+                return false;
+            names << arguments[i + 1];
+            arguments.remove(i, 2);
+            continue;
+        }
         if (i + 2 >= arguments.size())
             return false;
-        clicks.emplace_back(arguments[i + 1].toInt(&okRow), arguments[i + 2].toInt(&okColumn));
-        if (!okRow || !okColumn)
+        clicks.emplace_back(row, arguments[i + 2].toInt(&okColumn));
+        if (!okColumn)
             return false;
         arguments.remove(i, 3);
+    }
+    return true;
+}
+
+// The page actions of the options; false when a selection is not NAME=TEXT.
+bool pageActions(const QCommandLineParser& parser, const QStringList& presses, int subTab, PageActions& actions) {
+    actions.subTab = subTab;
+    actions.presses = presses;
+    actions.picks = parser.value(QStringLiteral("pick"));
+    for (const QString& selection : parser.values(QStringLiteral("select"))) {
+        const qsizetype equals = selection.indexOf(u'=');
+        if (equals <= 0)
+            return false;
+        actions.selections.emplace_back(selection.left(equals), selection.mid(equals + 1));
     }
     return true;
 }
@@ -176,7 +212,7 @@ int main(int argc, char** argv) {
     parser.addOption(
         {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")});
     parser.addOption(
-        {QStringLiteral("button"), QStringLiteral("Toolbar button 1..11."), QStringLiteral("k")});
+        {QStringLiteral("button"), QStringLiteral("Toolbar button 1..13."), QStringLiteral("k")});
     parser.addOption(
         {QStringLiteral("tab"), QStringLiteral("Tab of the family, from 0."), QStringLiteral("t")});
     parser.addOption(
@@ -192,9 +228,15 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
     parser.addOption(
         {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
+    parser.addOption(
+        {QStringLiteral("select"), QStringLiteral("Choose TEXT in the list NAME."), QStringLiteral("NAME=TEXT")});
+    parser.addOption({QStringLiteral("pick"), QStringLiteral("Click these balls."), QStringLiteral("R R … + B …")});
+    parser.addOption(
+        {QStringLiteral("year"), QStringLiteral("The clock's year of the look-ups."), QStringLiteral("y")});
     QStringList arguments = app.arguments();
     std::vector<std::pair<int, int>> clicks;
-    const bool okClicks = takeClicks(arguments, clicks);
+    QStringList presses;
+    const bool okClicks = takeClicks(arguments, clicks, presses);
     parser.process(arguments);
     const bool helpWindow = parser.isSet(QStringLiteral("help-window"));
     bool okButton = false, okTab = true, okSubTab = true;
@@ -205,19 +247,28 @@ int main(int argc, char** argv) {
         tab = parser.value(QStringLiteral("tab")).toInt(&okTab);
     const int subTab =
         parser.isSet(QStringLiteral("subtab")) ? parser.value(QStringLiteral("subtab")).toInt(&okSubTab) : -1;
-    const int lastButton = helpWindow ? ChartArea::kButtons : ChartArea::kFamilies;
+    const int lastButton = helpWindow ? ChartArea::kButtons : 13;
+    bool okYear = true;
+    const int year = parser.isSet(QStringLiteral("year")) ? parser.value(QStringLiteral("year")).toInt(&okYear) : 0;
+    PageActions actions;
+    const bool okPage = pageActions(parser, presses, subTab, actions) &&
+                        (helpWindow || (isLookUpPage(button) ? clicks.empty()
+                                                             : presses.isEmpty() && actions.selections.empty() &&
+                                                                   actions.picks.isEmpty()));
     const bool preview = parser.isSet(QStringLiteral("preview"));
     const QString which = parser.value(QStringLiteral("preview"));
     const bool segments = parser.isSet(QStringLiteral("segments"));
-    // A preview is printed in place of the chart grid; of the preview only the trend one has lines.
-    const bool okPreview = !preview || (isStylePreview(which) && !helpWindow &&
+    // A preview is printed in place of a chart grid; of the preview only the trend one has lines.
+    const bool okPreview = !preview || (isStylePreview(which) && !helpWindow && !isLookUpPage(button) &&
                                         !parser.isSet(QStringLiteral("layout")) && (!segments || which == u"trend"));
     if ((!helpWindow && !parser.isSet(QStringLiteral("history"))) || !okClicks || !okButton || !okTab || !okSubTab ||
-        !okPreview || button < 1 || button > lastButton)
+        !okYear || !okPage || !okPreview || button < 1 || button > lastButton)
         return fail(QStringLiteral(
             "usage: griddump --history FILE --button 1..11 --tab T [--fit-rows R] [--paraset FILE]\n"
             "                [--click ROW COL]... [--layout | --segments | --preview trend|distribution\n"
             "                | --preview trend --segments]\n"
+            "       griddump --history FILE --button 12|13 --tab T [--subtab S] [--select NAME=TEXT]...\n"
+            "                [--pick \"R R ... + B ...\"] [--click NAME]... [--year Y]\n"
             "       griddump [--history FILE] --help-window --button 1..14 [--tab T] [--subtab S]"));
 
     ToolFolder folder;
@@ -231,7 +282,7 @@ int main(int argc, char** argv) {
         return fail(QStringLiteral("cannot read the history or ParaSet.ini"));
 
     platform::ScriptedMessages quiet;
-    const std::unique_ptr<MainWindow> started = folder.window();
+    const std::unique_ptr<MainWindow> started = folder.window(year);
     MainWindow& window = *started;
     ChartArea& area = window.chartArea();
     if (parser.isSet(QStringLiteral("fit-rows"))) {
@@ -243,6 +294,9 @@ int main(int argc, char** argv) {
     area.ButtonClick(button);
     if (helpWindow)
         return printHelpWindow(window, button, tab, subTab);
+    QTextStream out(stdout);
+    if (isLookUpPage(button))
+        return dumpPage(window, button, tab, actions, out);
     if (!chooseTab(area, button, tab))
         return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
     area.ShowTab(button);
@@ -253,7 +307,6 @@ int main(int argc, char** argv) {
         clickCell(grid, row, column);
     }
 
-    QTextStream out(stdout);
     if (parser.isSet(QStringLiteral("layout"))) {
         printLayout(out, area.layout(tab + 1));
         return 0;

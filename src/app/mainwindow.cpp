@@ -58,7 +58,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
                    std::make_shared<HistoryDzb>(
                        StatsPageContext{state_.history, area_->tabControl(13), &ChartArea::screenSize,
                                         [this] { area_->showFamily(13); }},
-                       *balls_, [] { return QDate::currentDate().year(); }),
+                       *balls_,
+                       options_.currentYear ? options_.currentYear : [] { return QDate::currentDate().year(); }),
                    true);
     chartCustomCommand = [this] { showGraphCustom(settingsContext(), this); };
     styleCustomCommand = [this] { showStyleCustom(settingsContext(), this); };

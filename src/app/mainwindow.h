@@ -21,6 +21,8 @@ struct MainWindowOptions {
     std::unique_ptr<OnlineUpdate> online = std::make_unique<NoOnlineUpdate>();
     // Whether closing the window writes "Condition.bin" (a tool that only looks saves nothing).
     bool saveOnClose = true;
+    // The clock's year that the history look-ups read; empty for today's.
+    std::function<int()> currentYear;
 };
 
 // The main window "岑舟双色球": its start-up behind the progress window, the chart area, the menus

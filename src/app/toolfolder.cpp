@@ -51,10 +51,12 @@ bool ToolFolder::put(const QString& from, const QString& name) const {
     return copyInto(from, dir_.filePath(QStringLiteral("Resources/") + name));
 }
 
-std::unique_ptr<MainWindow> ToolFolder::window() const {
+std::unique_ptr<MainWindow> ToolFolder::window(int year) const {
     MainWindowOptions options;
     options.programFolder = path();
     options.saveOnClose = false;
+    if (year != 0)
+        options.currentYear = [year] { return year; };
     return std::make_unique<MainWindow>(std::move(options));
 }
 

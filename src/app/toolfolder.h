@@ -32,8 +32,9 @@ public:
     QString path() const { return dir_.path(); }
     // Copies the file `from` over "Resources/`name`"; false when it cannot be read.
     bool put(const QString& from, const QString& name) const;
-    // A main window on this folder that writes nothing when it closes, not started yet.
-    std::unique_ptr<MainWindow> window() const;
+    // A main window on this folder that writes nothing when it closes, not started yet; its
+    // look-ups read `year` as the clock's year, or today's when it is 0.
+    std::unique_ptr<MainWindow> window(int year = 0) const;
     // The shrink page's tools: puts the --history file and, when that file exists, the --condition
     // file of the parser, then makes `started` window(), started (its own messages, none of the
     // tool's, answered quietly) and shown. The failure, or nothing.

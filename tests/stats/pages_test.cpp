@@ -389,3 +389,78 @@ TEST(HistoryDzbPage, RedBlueTable) {
     EXPECT_EQ(total, 18);
     EXPECT_EQ(l.back(g, 1, 1), HistoryDzb::kKeColour); // 0 < 20
 }
+
+// Screens past 2204 pixels wide or 2404 tall give lengths beyond 32767 twips; the pages lay out on
+// them as on any other screen: the chart, its Query button and the look-up tables follow the screen.
+TEST(LookUpPagesLayout, VeryLargeScreensLayOutLikeAnyOther) {
+    for (const QSize size : {QSize(1024, 768), QSize(2204, 2404), QSize(2205, 2405), QSize(3840, 2560),
+                             QSize(7680, 4320)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const HistoryStore history = threeDraws();
+        QWidget parent;
+        QTabWidget* countTabs = tabsWith(&parent, 2);
+        QTabWidget* lookUpTabs = tabsWith(&parent, 3);
+        const auto screenOfTest = [size] { return size; };
+        ZongheTjt counts{StatsPageContext{history, countTabs, screenOfTest}};
+        platform::PictureRegistry pictures;
+        BallSelectGrids::RedPool pool{};
+        BallSelectGrids balls{&parent, pictures, pool, [] { return false; }};
+        HistoryDzb lookUps{StatsPageContext{history, lookUpTabs, screenOfTest}, balls, [] { return 2012; }};
+        counts.InitTab();
+        lookUps.InitTab();
+        const auto placed = [](const QWidget& w, const QTabWidget* tabs) {
+            return QRect(w.mapTo(tabs, QPoint(0, 0)), w.size());
+        };
+
+        counts.ShowTab();
+        // The chart at 75, 375 twips; the range controls 100 twips below it, Query at 5135 twips.
+        EXPECT_EQ(placed(counts.chart(0), countTabs), QRect(5, 25, size.width() - 20, size.height() - 230));
+        EXPECT_EQ(placed(counts.queryButton(0), countTabs).topLeft(), QPoint(342, size.height() - 230 + 28));
+        EXPECT_EQ(counts.chart(0).barCount(), 33);
+
+        lookUps.ShowTab();
+        EXPECT_EQ(placed(lookUps.SSGridHistorySame(), lookUpTabs), QRect(20, 35, 322, size.height() - 220));
+        {
+            const QSignalBlocker block(lookUpTabs);
+            lookUpTabs->setCurrentIndex(1);
+        }
+        lookUps.ShowTab();
+        // 345 twips shorter than the same-issue table and 400 twips lower.
+        EXPECT_EQ(placed(lookUps.GridHisResult(), lookUpTabs), QRect(320, 56, 320, size.height() - 220 - 23));
+    }
+}
+
+// A hand-edited history with values outside 1..33 and 1..16 and a repeated red: every view of both
+// pages runs over it, the damaged values shown as they stand, never counted, never marked.
+TEST(LookUpPages, DamagedHistoryValuesAreShownButNeverCounted) {
+    const HistoryStore damaged = fixtures::storeOf({{0, 40, 3, -1, 33, 33, 17}, {1, 2, 3, 4, 5, 6, 7}});
+    CountPages c(damaged);
+    c.showPage(0);
+    EXPECT_EQ(c.barSum(0), 2 + 6); // 3 and 33 of the first draw, 33 once
+    EXPECT_EQ(c.page.chart(0).value(32), 1);
+    c.showPage(1);
+    EXPECT_EQ(c.barSum(1), 1);
+
+    LookUps l(damaged);
+    l.showPage(1);
+    l.balls.redBalls().setPicked(33, true);
+    l.balls.blueBalls().setPicked(16, true);
+    l.page.button(QStringLiteral("calculate"))->click();
+    const platform::ChartGrid& g = l.page.GridHisResult();
+    EXPECT_EQ(g.CellText(1, 1), QStringLiteral("2003001期"));
+    EXPECT_EQ(g.CellText(1, 3), QStringLiteral("40"));
+    EXPECT_EQ(l.fore(g, 1, 3), 0);
+    EXPECT_EQ(l.fore(g, 1, 6), 0x0000FF);
+    EXPECT_EQ(l.fore(g, 1, 8), 0);
+    EXPECT_EQ(g.CellText(2, 1), QStringLiteral("2003002期"));
+    l.showPage(2, 0);
+    EXPECT_EQ(l.page.pairGrid(0).CellText(3, 33), QStringLiteral("2")); // once for each slot holding 33
+    EXPECT_EQ(l.page.pairGrid(0).CellText(33, 33), QStringLiteral("\\"));
+    l.showPage(2, 1);
+    EXPECT_EQ(l.page.pairGrid(1).CellText(7, 3), QStringLiteral("1")); // the second draw only
+    int total = 0;
+    for (int b = 1; b <= 16; ++b)
+        for (int r = 1; r <= 33; ++r)
+            total += l.page.pairGrid(1).CellText(b, r).toInt();
+    EXPECT_EQ(total, 6);
+}

@@ -1,0 +1,126 @@
+#include "app/chartarea.h"
+#include "app/mainwindow.h"
+#include "platform/chartgrid.h"
+#include "platform/messages.h"
+#include "shrink/page/ballgrid.h"
+#include "stats/barchart.h"
+#include "support/fixtures.h"
+#include "support/startedwindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program started on three draws of 2012, showing the page of button k.
+struct LookUpWindow {
+    fixtures::TempFolder dir;
+    platform::ScriptedMessages messages;
+    std::unique_ptr<MainWindow> window;
+
+    LookUpWindow() {
+        dir.write("Resources/Number.ini", "[History]\r\n2012040=01020304050607\r\n2012041=05101520253002\r\n"
+                                          "2012042=03071219253309\r\n");
+        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
+        paraSet.open(QIODevice::ReadOnly);
+        dir.write("Resources/ParaSet.ini", paraSet.readAll());
+        window = fixtures::startedWindow(dir.root());
+    }
+    ChartArea& area() const { return window->chartArea(); }
+    BallSelectGrids& balls() const { return window->ballSelectGrids(); }
+    QTabWidget* tabs(int k) const { return area().tabControl(k); }
+    // A click on tab t of button k's tab control, as a user makes it.
+    void clickTab(int k, int t) const {
+        QTabBar* bar = tabs(k)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(t).center());
+    }
+    template <typename W>
+    W& control(int k, const char* name) const {
+        W* w = tabs(k)->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return *w;
+    }
+    int barSum(int page) const {
+        const auto* chart = dynamic_cast<const BarChart*>(
+            tabs(12)->findChild<QWidget*>(QLatin1String(page == 0 ? "MSChart1" : "MSChart2")));
+        int s = 0;
+        for (int b = 0; b < chart->barCount(); ++b)
+            s += chart->value(b);
+        return s;
+    }
+};
+
+} // namespace
+
+// Picks on the similar-draw page live only while the page is shown: any click on a page tab, or on
+// the toolbar, leaves the ball grids empty, and coming back shows them empty.
+TEST(LookUpsInTheWindow, PicksAreGoneAfterAnyPageTabClick) {
+    struct Case {
+        const char* what;
+        std::vector<int> tabClicks; // tabs of button 13 clicked in order; -1 presses buttons 12 and 13
+    };
+    const std::vector<Case> cases{{"the same-issue tab", {0}},
+                                  {"the co-occurrence tab", {2}},
+                                  {"away and back", {0, 1}},
+                                  {"another button and back", {-1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LookUpWindow w;
+        w.area().button(13)->click();
+        w.clickTab(13, 1);
+        ASSERT_EQ(w.tabs(13)->currentIndex(), 1);
+        ASSERT_FALSE(w.balls().SelRedQiuGrid().isHidden());
+        w.balls().redBalls().setPicked(7, true);
+        w.balls().redBalls().setPicked(19, true);
+        w.balls().blueBalls().setPicked(9, true);
+        for (int t : c.tabClicks) {
+            if (t >= 0) {
+                w.clickTab(13, t);
+                continue;
+            }
+            w.area().button(12)->click();
+            w.area().button(13)->click();
+        }
+        EXPECT_TRUE(w.balls().redBalls().picks().empty());
+        EXPECT_TRUE(w.balls().blueBalls().picks().empty());
+        EXPECT_EQ(w.balls().SelRedQiuGrid().isHidden(), w.tabs(13)->currentIndex() != 1);
+        // A search now runs without any pick: the whole history in its class order, nothing marked.
+        if (w.tabs(13)->currentIndex() == 1) {
+            w.control<QPushButton>(13, "calculate").click();
+            const auto& result = w.control<platform::ChartGrid>(13, "GridHisResult");
+            EXPECT_EQ(result.CellText(1, 1), QStringLiteral("2012040期"));
+            EXPECT_EQ(result.CellProperty(platform::CellSetting::CellForeColor, 1, 8), 0);
+        }
+    }
+}
+
+// RefreshCharts (as after an update of the history) puts both ranges of button 12 back to the whole
+// history and the shown chart follows; the co-occurrence thresholds go back to their defaults.
+TEST(LookUpsInTheWindow, RefreshChartsPutsTheRangesBack) {
+    LookUpWindow w;
+    w.area().button(12)->click();
+    EXPECT_EQ(w.barSum(0), 18);
+    for (const char* name : {"StartQi", "EndQi"})
+        w.control<QComboBox>(12, name).setCurrentIndex(2);
+    w.control<QPushButton>(12, "Query").click();
+    EXPECT_EQ(w.barSum(0), 6);
+    w.clickTab(12, 1);
+    w.control<QComboBox>(12, "StartQi1").setCurrentIndex(1);
+    w.control<QPushButton>(12, "Query1").click();
+    EXPECT_EQ(w.barSum(1), 2);
+
+    w.area().RefreshCharts();
+    for (const char* name : {"StartQi", "StartQi1"})
+        EXPECT_EQ(w.control<QComboBox>(12, name).currentText(), QStringLiteral("2012040")) << name;
+    for (const char* name : {"EndQi", "EndQi1"})
+        EXPECT_EQ(w.control<QComboBox>(12, name).currentText(), QStringLiteral("2012042")) << name;
+    EXPECT_EQ(w.barSum(1), 3);
+    w.clickTab(12, 0);
+    EXPECT_EQ(w.barSum(0), 18);
+}
