@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace platform {
@@ -12,6 +13,13 @@ AtomicWriteFailure::AtomicWriteFailure(int count) {
 }
 AtomicWriteFailure::~AtomicWriteFailure() {
     failingCommits = 0;
+}
+
+std::optional<QByteArray> readWholeFile(QFile& file) {
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || (!file.isSequential() && bytes.size() != file.size()))
+        return std::nullopt;
+    return bytes;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents) {

@@ -230,8 +230,11 @@ bool writeProfileEntries(const QString& path, const std::vector<ProfileWrite>& w
     QFile existing(path);
     if (existing.exists() && !existing.open(QIODevice::ReadOnly))
         return false;
-    ProfileText profile = ProfileText::fromBytes(existing.isOpen() ? existing.readAll() : QByteArray());
+    const std::optional<QByteArray> old = existing.isOpen() ? readWholeFile(existing) : QByteArray();
     existing.close();
+    if (!old)
+        return false;
+    ProfileText profile = ProfileText::fromBytes(*old);
     // Bytes that do not survive decoding would be rewritten as replacement characters.
     if (!profile.isLossless())
         return false;

@@ -153,10 +153,12 @@ bool keepDamagedFile(const QString& path) {
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    const std::optional<QByteArray> bytes = platform::readWholeFile(file);
+    if (!bytes)
+        return false;
     ConditionStore probe;
-    return readConditionFileBytes(probe, bytes) ||
-           platform::writeFileAtomically(damagedConditionFilePath(path), bytes);
+    return readConditionFileBytes(probe, *bytes) ||
+           platform::writeFileAtomically(damagedConditionFilePath(path), *bytes);
 }
 
 } // namespace
