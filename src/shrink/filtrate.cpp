@@ -777,11 +777,13 @@ std::optional<int> RandomPickCount(const QString& pickText) {
     bool ok = true;
     const QString digits = pickText.trimmed();
     const qlonglong count = digits.isEmpty() ? 0 : digits.toLongLong(&ok);
-    if (!ok || count > 10000 || count < 0) {
+    if (!ok || count > 10000) {
         warn(QStringLiteral("您的随机组号注数太多，不能多于10000注！"));
         return std::nullopt;
     }
-    return int(count);
+    // The box takes only digits; a negative count comes from a loaded "Condition.bin" alone and asks
+    // for no picks, as 0 does.
+    return int(std::max<qlonglong>(count, 0));
 }
 
 ShrinkOutcome RunShrink(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,

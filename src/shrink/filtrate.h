@@ -61,7 +61,8 @@ std::vector<std::uint8_t> FiltrateCombinations(const ConditionStore& store, cons
 // The threads a run of the shrink page shares its work among: one per processor but one.
 int ShrinkThreadCount();
 
-// The pick count of the random mode as typed (empty = 0); beyond 10000 a warning, and no count.
+// The pick count of the random mode as typed (empty or negative = 0); beyond 10000 a warning, and no
+// count.
 std::optional<int> RandomPickCount(const QString& pickText);
 
 int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random);

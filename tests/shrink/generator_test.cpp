@@ -293,9 +293,17 @@ TEST(RunShrink, ModesAndPickCounts) {
     EXPECT_EQ(RunShrink(s, kHistory, emptied, true, QStringLiteral("99999999999999999999")),
               ShrinkOutcome::Refused);
 
-    EXPECT_EQ(RunShrink(s, kHistory, results, true, QString()), ShrinkOutcome::ShowFirstPage);
-    EXPECT_TRUE(results.ShrinkResult.empty());
-    EXPECT_EQ(results.ShrinkAll.size(), 28u * 6);
+    // No picks: an empty box, 0, and a negative count that only a loaded "Condition.bin" can put
+    // into the box; the run goes through and lists nothing.
+    for (const char* noPicks : {"", "0", "-5", "-2147483648"}) {
+        script.clear();
+        results.ShrinkResult = {9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(RunShrink(s, kHistory, results, true, QString::fromLatin1(noPicks)), ShrinkOutcome::ShowFirstPage)
+            << noPicks;
+        EXPECT_TRUE(results.ShrinkResult.empty()) << noPicks;
+        EXPECT_EQ(results.ShrinkAll.size(), 28u * 6) << noPicks;
+        EXPECT_TRUE(script.shown().empty()) << noPicks;
+    }
 
     s.JOCond = {1, 0, 0, 0, 0, 0, 0, 0}; // no odd count allowed: nothing is kept
     EXPECT_EQ(RunShrink(s, kHistory, results, true, QStringLiteral("5")), ShrinkOutcome::NothingPicked);

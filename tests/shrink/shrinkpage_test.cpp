@@ -149,6 +149,30 @@ TEST(ShrinkPageLayout, ComingBackKeepsTheUsersChoices) {
     EXPECT_EQ(f.result().CellText(1, 0), QStringLiteral("2001"));
 }
 
+// A click anywhere on a control of the page reaches that control: the label "[选择红球]" reaches
+// into the place of the quick-select toolbar, whose first button ("全选") must stay clickable.
+TEST(ShrinkPageControls, EveryClickableControlIsOnTopWhereItIsShown) {
+    PageFixture f;
+    f.page.show();
+    std::vector<std::pair<QString, QWidget*>> targets;
+    for (const QString& name : ShrinkPage::controlNames()) {
+        QWidget* w = f.page.control(name);
+        if (!qobject_cast<QLabel*>(w) && w != &f.balls.ToolbarRed() && w != &f.result())
+            targets.emplace_back(name, w);
+    }
+    for (int k = 1; k <= 8; ++k)
+        targets.emplace_back(QStringLiteral("ToolbarRed button %1").arg(k), f.balls.ToolbarRed().button(k));
+    for (const auto& [name, w] : targets) {
+        const QRect place(w->mapTo(f.client, QPoint(0, 0)), w->size());
+        for (const QPoint p : {place.topLeft() + QPoint(2, 2), place.center(), place.bottomRight() - QPoint(2, 2)}) {
+            QWidget* hit = f.client->childAt(p);
+            EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+                << qPrintable(name) << " at " << p.x() << "," << p.y() << " is under "
+                << (hit ? qPrintable(hit->objectName()) : "nothing");
+        }
+    }
+}
+
 TEST(ShrinkPageControls, NumberBoxesTakeOnlyDigitsAndBackspace) {
     PageFixture f;
     f.page.show();

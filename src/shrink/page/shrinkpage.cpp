@@ -381,6 +381,9 @@ void ShrinkPage::LayoutShrinkPage() {
     for (int i = 0; i < kControlCount; ++i)
         if (kControls[i].kind != Kind::ResultGrid)
             place(i);
+    // The label "[选择红球]" reaches under the first quick-select button; the button must take the
+    // clicks there, not the label.
+    c_.balls.ToolbarRed().raise();
 
     // The shrink settings of the store, through the controls' own handling.
     c_.balls.InitBallSelectGrids();
