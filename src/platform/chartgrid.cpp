@@ -86,8 +86,9 @@ struct ChartGrid::Impl {
         return q->viewport()->size();
     }
 
-    // Where everything is now: for the viewport size of the moment, scroll position clamped.
-    const GridGeometry& layout() {
+    // Where everything is now: for the viewport size of the moment (or the one given), scroll
+    // position clamped.
+    const GridGeometry& layout(std::optional<QSize> viewport = std::nullopt) {
         if (rowSizesStale) {
             geometry.setRowHeights(store.rowHeights());
             rowSizesStale = false;
@@ -97,7 +98,7 @@ struct ChartGrid::Impl {
             columnSizesStale = false;
         }
         geometry.setFixedCounts(fixedRows, fixedColumns);
-        geometry.setViewport(viewportSize());
+        geometry.setViewport(viewport.value_or(viewportSize()));
         geometry.scrollTo(topRow, leftColumn);
         return geometry;
     }
@@ -127,27 +128,47 @@ struct ChartGrid::Impl {
         requestRepaint();
     }
 
+    // The viewport that the grid gets with the given bars shown: the bars of the as-needed kind
+    // take their room out of what the grid has without any.
+    QSize viewportWith(bool vertical, bool horizontal) const {
+        QSize size = q->maximumViewportSize();
+        if (vertical && q->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+            size.rwidth() -= q->verticalScrollBar()->sizeHint().width();
+        if (horizontal && q->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded)
+            size.rheight() -= q->horizontalScrollBar()->sizeHint().height();
+        return size;
+    }
+
     void syncScrollBars() {
         if (syncingScrollBars)
             return;
         syncingScrollBars = true;
-        // Showing or hiding one bar resizes the viewport, which can change what the other needs.
+        // Which bars are needed is worked out from the room without any: the bars show and hide
+        // only later, so the viewport of the moment may still hold bars that an earlier, smaller
+        // size needed, and they would keep themselves needed by the room they take. Showing one
+        // bar can make the other needed, never the other way round.
+        bool needVertical = false;
+        bool needHorizontal = false;
         for (int pass = 0; pass < 3; ++pass) {
-            const GridGeometry& g = layout();
-            const QSize viewport = g.viewport();
-            QScrollBar* vertical = q->verticalScrollBar();
-            vertical->setRange(0, std::max(g.fixedRowCount(), g.maxTopRow()) - g.fixedRowCount());
-            vertical->setSingleStep(1);
-            vertical->setPageStep(std::max(1, g.shownRows().count() - 1));
-            vertical->setValue(g.topRow() - g.fixedRowCount());
-            QScrollBar* horizontal = q->horizontalScrollBar();
-            horizontal->setRange(0, std::max(g.fixedColumnCount(), g.maxLeftColumn()) - g.fixedColumnCount());
-            horizontal->setSingleStep(1);
-            horizontal->setPageStep(std::max(1, g.shownColumns().count() - 1));
-            horizontal->setValue(g.leftColumn() - g.fixedColumnCount());
-            if (viewportSize() == viewport)
+            const GridGeometry& g = layout(viewportWith(needVertical, needHorizontal));
+            const bool vertical = needVertical || g.maxTopRow() > g.fixedRowCount();
+            const bool horizontal = needHorizontal || g.maxLeftColumn() > g.fixedColumnCount();
+            if (vertical == needVertical && horizontal == needHorizontal)
                 break;
+            needVertical = vertical;
+            needHorizontal = horizontal;
         }
+        const GridGeometry& g = layout(viewportWith(needVertical, needHorizontal));
+        QScrollBar* vertical = q->verticalScrollBar();
+        vertical->setRange(0, std::max(g.fixedRowCount(), g.maxTopRow()) - g.fixedRowCount());
+        vertical->setSingleStep(1);
+        vertical->setPageStep(std::max(1, g.shownRows().count() - 1));
+        vertical->setValue(g.topRow() - g.fixedRowCount());
+        QScrollBar* horizontal = q->horizontalScrollBar();
+        horizontal->setRange(0, std::max(g.fixedColumnCount(), g.maxLeftColumn()) - g.fixedColumnCount());
+        horizontal->setSingleStep(1);
+        horizontal->setPageStep(std::max(1, g.shownColumns().count() - 1));
+        horizontal->setValue(g.leftColumn() - g.fixedColumnCount());
         syncingScrollBars = false;
     }
 

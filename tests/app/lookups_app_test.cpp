@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +97,43 @@ TEST(LookUpsInTheWindow, PicksAreGoneAfterAnyPageTabClick) {
             const auto& result = w.control<platform::ChartGrid>(13, "GridHisResult");
             EXPECT_EQ(result.CellText(1, 1), QStringLiteral("2012040期"));
             EXPECT_EQ(result.CellProperty(platform::CellSetting::CellForeColor, 1, 8), 0);
+        }
+    }
+}
+
+// The ball grids of the similar-draw page show all their balls, without scroll bars, whichever page
+// the user saw before: the shrink page formats both grids while the blue one is not yet placed.
+TEST(LookUpsInTheWindow, BallGridsShowAllTheirBallsWhateverCameBefore) {
+    const struct {
+        const char* what;
+        std::vector<int> buttonsBefore;
+    } cases[] = {{"straight to the page", {}},
+                 {"the shrink page first", {14}},
+                 {"the shrink page, a chart, the shrink page", {14, 1, 14}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LookUpWindow w;
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+        for (int k : c.buttonsBefore) {
+            w.area().button(k)->click();
+            QCoreApplication::processEvents();
+        }
+        w.area().button(13)->click();
+        w.clickTab(13, 1);
+        QCoreApplication::processEvents();
+        for (platform::ChartGrid* grid : {&w.balls().SelRedQiuGrid(), &w.balls().SelBlueQiuGrid()}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            ASSERT_FALSE(grid->isHidden());
+            EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+            const int lastRow = grid->RowCount() - 1, lastColumn = grid->ColumnCount() - 1;
+            const int bottom = (grid->CellProperty(platform::CellSetting::CellTop, lastRow, lastColumn) +
+                                grid->CellProperty(platform::CellSetting::CellHeight, lastRow, lastColumn)) / 15;
+            const int right = (grid->CellProperty(platform::CellSetting::CellLeft, lastRow, lastColumn) +
+                               grid->CellProperty(platform::CellSetting::CellWidth, lastRow, lastColumn)) / 15;
+            EXPECT_LE(bottom, grid->viewport()->height());
+            EXPECT_LE(right, grid->viewport()->width());
         }
     }
 }

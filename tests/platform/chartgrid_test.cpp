@@ -666,3 +666,48 @@ TEST(ChartGridRepaint, NoRepaintWhilePaintingIsOffAndOneWhenItResumes) {
     grid.setRedrawMode(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.paints > 0; }, 1000));
 }
+
+// A grid laid out while it was still small (hidden, not yet placed) needed both bars then. Once it
+// is given its real size, the bars are there only where the cells do not fit: bars left over from
+// the small size must not keep themselves needed by the room they take.
+TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
+    const struct {
+        const char* what;
+        int rows;
+        int columns;
+        QSize size; // outer size, one pixel of frame on each side
+        bool vertical;
+        bool horizontal;
+    } cases[] = {
+        {"the blue ball grid", 2, 10, QSize(10 * kCell + 4, 2 * kCell + 4), false, false},
+        {"the red ball grid", 4, 10, QSize(10 * kCell + 4, 4 * kCell + 4), false, false},
+        {"exactly the cells", 3, 7, QSize(7 * kCell + 2, 3 * kCell + 2), false, false},
+        {"too low only", 8, 4, QSize(10 * kCell, 3 * kCell), true, false},
+        {"too narrow only", 2, 20, QSize(10 * kCell, 6 * kCell), false, true},
+        {"too small both ways", 40, 40, QSize(8 * kCell, 8 * kCell), true, true},
+    };
+    for (const auto& c : cases) {
+        QWidget page;
+        page.resize(800, 600);
+        auto* grid = new ChartGrid(&page);
+        grid->setVisible(false);
+        grid->resize(3 * kCell, kCell);
+        grid->setRowCount(c.rows);
+        grid->setColumnCount(c.columns);
+        QCoreApplication::processEvents();
+
+        grid->setGeometry(QRect(QPoint(10, 10), c.size));
+        grid->setVisible(true);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page)) << c.what;
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), c.vertical) << c.what;
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), c.horizontal) << c.what;
+        if (!c.vertical && !c.horizontal) {
+            EXPECT_EQ(grid->viewport()->size(), c.size - QSize(2, 2)) << c.what;
+            EXPECT_EQ(grid->TopVisibleRow(), 0) << c.what;
+            EXPECT_EQ(grid->LeftVisibleColumn(), 0) << c.what;
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -665,6 +666,27 @@ TEST(NumberGroupDialog, DeleteAllAsksAndGapsListInRowOrder) {
 }
 
 // ---------------------------------------------------------------- by position
+
+// The list of the six positions is exactly as high as the six rows and its header need: none is
+// hidden behind a scroll bar, at load and after the list was rebuilt by a command.
+TEST(ByPositionDialog, AllSixPositionsShowInTheList) {
+    DialogFixture f;
+    f.open("Dialog_DingWei");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
+    auto& list = f.get<QTreeWidget>(QStringLiteral("ListView1"));
+    for (const char* after : {"load", "AddDingWei", "Recovery"}) {
+        SCOPED_TRACE(after);
+        if (QLatin1String(after) != QLatin1String("load"))
+            f.click(after);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list.topLevelItemCount(), 6);
+        EXPECT_FALSE(list.verticalScrollBar()->isVisible());
+        for (int k = 0; k < 6; ++k) {
+            const QRect row = list.visualItemRect(list.topLevelItem(k));
+            EXPECT_TRUE(list.viewport()->rect().contains(row)) << "position " << k + 1;
+        }
+    }
+}
 
 TEST(ByPositionDialog, ListColumnsPairsAndStoring) {
     DialogFixture f;

@@ -270,6 +270,10 @@ public:
         list_ = placeList(*this, {180, 2505, 10425, 1830},
                           {{"号码位", 900}, {"选定号码", 4200}, {"奇偶", 600}, {"质合", 600}, {"大小", 600},
                            {"012路", 675}, {"重邻孤", 750}, {"色波", 750}, {"五行", 1095}});
+        // The list is just high enough for its header and six compact rows: the rows share that
+        // room, so that no position hides behind a scroll bar.
+        const int room = list_->height() - 2 * list_->frameWidth() - list_->header()->sizeHint().height();
+        rowHeight_ = std::max(1, room / 6);
         connect(list_, &QTreeWidget::itemClicked, this, [this] { ShowDingWeiPosition(); });
         connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { toggled(item); });
         FillDingWeiList(1);
@@ -315,6 +319,8 @@ private:
                 columns << letters;
             }
             auto* item = new QTreeWidgetItem(list_, columns);
+            for (int c = 0; c < list_->columnCount(); ++c)
+                item->setSizeHint(c, QSize(list_->columnWidth(c), rowHeight_));
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, array_(k, 0) == 1 ? Qt::Checked : Qt::Unchecked);
         }
@@ -384,6 +390,7 @@ private:
     BallGrid* balls_;
     std::array<QCheckBox*, kFlags> flags_{};
     QTreeWidget* list_;
+    int rowHeight_ = 1; // pixels of each of the six rows of the list
 };
 
 } // namespace
