@@ -26,7 +26,9 @@ QByteArray fileBytes(const QString& path) {
 
 // A download replaces its local file only with a plausible file of its kind, and atomically: an
 // error page or a cut-off transfer never takes the place of the history or the settings, nor does
-// a history that lacks a draw the local one holds.
+// a history that lacks a draw the local one holds. Such an older history still arrived: the
+// download folder answered with a whole history file, so the settings that come with it are
+// fetched as after any other arrival. Returns whether the file arrived and nothing failed.
 bool NetworkOnlineUpdate::download(Target target) {
     if (!state_)
         return false;
@@ -38,9 +40,11 @@ bool NetworkOnlineUpdate::download(Target target) {
     const platform::HttpResponse response = platform::httpGet(address);
     if (!response.completed || response.status != 200)
         return false;
-    const bool plausible = history ? mayReplaceHistory(response.body, fileBytes(local))
-                                   : isPlausibleSettingsFile(response.body);
-    return plausible && platform::writeFileAtomically(local, response.body);
+    if (!(history ? isPlausibleHistoryFile(response.body) : isPlausibleSettingsFile(response.body)))
+        return false;
+    if (history && !mayReplaceHistory(response.body, fileBytes(local)))
+        return true;
+    return platform::writeFileAtomically(local, response.body);
 }
 
 void NetworkOnlineUpdate::DownloadDataFiles() {

@@ -27,7 +27,7 @@ bool isPlausibleHistoryFile(const QByteArray& bytes);
 // Whether a downloaded history may replace the local one: a plausible history file that holds
 // every draw number the local file holds. Its values may differ (a download corrects a mistyped
 // draw), but a download older than the local history would drop the draws scraped or entered
-// since, so it counts as a failed download.
+// since, so it is kept out.
 bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local);
 
 // Whether downloaded bytes are a settings file: an INI with a Setting section.

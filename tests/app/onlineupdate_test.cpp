@@ -100,19 +100,21 @@ TEST(Scrapers, FailedSourcesWriteNothing) {
 TEST(Downloads, ReplaceOnlyWithPlausibleFilesAndNeverHalfWritten) {
     fixtures::HttpServer server;
     const QByteArray newer = kLocalHistory + "2012042=01051220273309\r\n";
+    // An older history arrived whole and is only kept out: the settings still follow it.
     struct Case {
         const char* name;
         QByteArray history;
         int status;
         bool replaced;
+        bool arrived;
     };
     const Case cases[] = {
-        {"good", newer, 200, true},
-        {"errorPage", "<html><body>Error 500</body></html>", 200, false},
-        {"notFound", newer, 404, false},
-        {"truncated", newer.left(newer.size() - 7), 200, false},
-        {"olderButValid", "[History]\r\n2012040=01020304050607\r\n", 200, false},
-        {"correctsADraw", "[History]\r\n2012040=01020304050607\r\n2012041=02030405060709\r\n", 200, true},
+        {"good", newer, 200, true, true},
+        {"errorPage", "<html><body>Error 500</body></html>", 200, false, false},
+        {"notFound", newer, 404, false, false},
+        {"truncated", newer.left(newer.size() - 7), 200, false, false},
+        {"olderButValid", "[History]\r\n2012040=01020304050607\r\n", 200, false, true},
+        {"correctsADraw", "[History]\r\n2012040=01020304050607\r\n2012041=02030405060709\r\n", 200, true, true},
     };
     for (const Case& c : cases) {
         server.serve(QStringLiteral("%1/download/Number.ini").arg(c.name), c.history, c.status);
@@ -123,7 +125,7 @@ TEST(Downloads, ReplaceOnlyWithPlausibleFilesAndNeverHalfWritten) {
         EXPECT_EQ(o.number(), c.replaced ? c.history : kLocalHistory) << c.name;
         const bool settingsAsked =
             server.requestedPaths().contains(QStringLiteral("%1/download/Setting.ini").arg(c.name));
-        EXPECT_EQ(settingsAsked, c.replaced) << c.name << ": the settings follow only a history that arrived";
+        EXPECT_EQ(settingsAsked, c.arrived) << c.name << ": the settings follow only a history that arrived";
     }
 }
 
@@ -195,16 +197,20 @@ TEST(UpdateCommand, FetchesBothFilesAndShowsTheDownloadedMessage) {
     EXPECT_EQ(u.dir.read("Resources/Number.ini"), kLocalHistory) << "the missing history changed nothing";
 }
 
-// An older download is a failed one: the local draws stay and the scrapers still add the newest.
+// An older download is kept out: the local draws stay, the settings that came with it are taken
+// and the scrapers still add the newest draws.
 TEST(UpdateCommand, AnOlderDownloadKeepsTheHistoryAndTheScrapersStillRun) {
     UpdateCommand u;
     u.server.serve("folder/download/Number.ini", "[History]\r\n2012040=01020304050607\r\n");
-    u.server.serve("folder/download/Setting.ini", "[Setting]\r\nmsg=downloaded\r\n");
+    u.server.serve("folder/download/Setting.ini",
+                   ("[Setting]\r\nhttpnet1=" + u.server.address("one") + "\r\nmsg=downloaded\r\n").toUtf8());
     u.server.serve("one", firstSourcePage("12042", kDraw));
     const QByteArray scraped = kLocalHistory + "2012042=01051220273309\r\n";
     u.start(u.server.address("one"), QString());
     EXPECT_EQ(u.dir.read("Resources/Number.ini"), scraped) << "at start-up";
     EXPECT_EQ(u.window->state().history.HistoryCount, 3);
+    EXPECT_EQ(u.window->statusPanelText(2), QStringLiteral("downloaded"))
+        << "the settings came with the history that arrived, although it was kept out";
     u.window->runOnlineUpdate();
     EXPECT_EQ(u.dir.read("Resources/Number.ini"), scraped) << "by the update command";
     EXPECT_EQ(u.window->state().history.HistoryQiHao, QStringList({"2012040", "2012041", "2012042"}));
