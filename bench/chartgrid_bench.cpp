@@ -70,11 +70,11 @@ void fillChart(ChartGrid& grid, const QStringList& counts) {
     grid.setRedrawMode(2);
 }
 
-// The omission counts as the fills write them: decimal texts made once.
-QStringList countTexts() {
+// The omission counts as the fills write them: decimal texts made once, from `first` on.
+QStringList countTexts(int first = 0) {
     QStringList counts;
     for (int i = 0; i < 200; ++i)
-        counts << QString::number(i);
+        counts << QString::number(first + i);
     return counts;
 }
 
@@ -105,13 +105,14 @@ void drawTrendLines(QPainter& painter, const platform::GridRange& rows, const pl
 }
 
 // A full-screen viewport of the filled chart. Argument 1 hangs a handler on the owner-drawn cells
-// that does nothing, to show what the calls cost; argument 2 draws trend lines over the cells.
+// that does nothing, to show what the calls cost; argument 2 draws trend lines over the cells;
+// argument 3 fills every cell with a four-digit count, each narrowed to fit its column.
 void BM_GridPaint(benchmark::State& state) {
     platform::PictureRegistry pictures;
     ChartGrid grid;
     grid.setPictureRegistry(&pictures);
     grid.resize(1920 + 2 * grid.frameWidth(), 1080 + 2 * grid.frameWidth());
-    fillChart(grid, countTexts());
+    fillChart(grid, countTexts(state.range(0) == 3 ? 3300 : 0));
     if (state.range(0) == 1)
         grid.setOwnerDrawHandler([](QPainter&, int, int, const QRect&) {});
     if (state.range(0) == 2)
@@ -122,7 +123,7 @@ void BM_GridPaint(benchmark::State& state) {
         grid.paintViewport(painter);
     }
 }
-BENCHMARK(BM_GridPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPaint)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The first paint after a fill, before any text of the chart was laid out.
 void BM_GridFirstPaint(benchmark::State& state) {

@@ -18,6 +18,9 @@ constexpr int kCentred = 4;        // the alignment value that centres
 constexpr int kMergeFixedOnly = 5; // the merge mode that leaves the body cells alone
 constexpr qsizetype kMaxLayouts = 8192; // text layouts kept for painting
 constexpr QRgb kGridLineColour = qRgb(0xC0, 0xC0, 0xC0);
+// A centred text wider than its whole cell is narrowed to fit down to this share of its width;
+// a wider one, a caption rather than a number, is cut at the cell's edges.
+constexpr qreal kNarrowestFit = 0.6;
 
 // The system colours that a colour value with the top bit set names, by their index.
 QColor systemColour(std::uint32_t index) {
@@ -184,10 +187,21 @@ void GridPainter::paintCell(QPainter& painter, State& state, const CellStore& st
         painter.drawStaticText(QPointF(x, y), text);
         return;
     }
-    // A text wider than its cell is cut at the cell's edges.
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    painter.drawStaticText(QPointF(x, y), text);
+    // A four-digit omission count is wider than its chart column; cut at the cell's edges it would
+    // lose its outer digits and read as another number, so it is narrowed to fit the whole cell.
+    // A text wider only than the shown part of a half-scrolled merged cell keeps its width.
+    const qreal room = rect.width() - 3; // a pixel clear on each side and the grid line
+    if (c.alignment() == kCentred && size.width() > rect.width() && size.height() <= area.height() &&
+        room >= kNarrowestFit * size.width()) {
+        painter.translate(rect.x() + rect.width() / 2.0, 0);
+        painter.scale(room / size.width(), 1);
+        painter.drawStaticText(QPointF(-size.width() / 2, y), text);
+    } else {
+        // A text wider than its cell is cut at the cell's edges.
+        painter.drawStaticText(QPointF(x, y), text);
+    }
     painter.restore();
 }
 

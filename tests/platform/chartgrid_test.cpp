@@ -1,6 +1,7 @@
 #include "platform/chartgrid.h"
 #include "platform/pictures.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 using platform::CellSetting;
@@ -430,6 +432,53 @@ TEST(ChartGridPaint, CellLooks) {
     EXPECT_EQ(painted(grid).pixel(kCell - 1, 2), header(grid));
     grid.setRedrawMode(0);
     EXPECT_EQ(painted(grid).pixel(5, 5), kUnpainted);
+}
+
+// The pixel columns of cell (0, 1) of a one-row grid of 24-pixel cells that hold ink of its text.
+std::vector<int> inkColumns(const QImage& image) {
+    std::vector<int> columns;
+    for (int x = 0; x < 3 * kCell; ++x)
+        for (int y = 0; y < kCell; ++y)
+            if (qGray(image.pixel(x, y)) < 160) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+// A four-digit omission count is wider than its 24-pixel column. Cut at the cell's edges it loses
+// its first and last digits and reads as another number ("3513" as "51"); it is narrowed to fit
+// instead. A long caption in one cell is still cut, since narrowed it would read as nothing.
+TEST(ChartGridPaint, TextALittleWiderThanItsCellIsNarrowedToFitNotCut) {
+    const struct {
+        const char* text;
+        bool wholeInCell;
+    } cases[] = {{"88", true}, {"3513", true}, {"8888", true}, {"尾数和值走势图", false}};
+    for (const auto& c : cases) {
+        ChartGrid grid;
+        shape(grid, 1, 3, 0, 0, QSize(3 * kCell, kCell));
+        grid.setGridLinesOn(0);
+        grid.setCellProperty(CellSetting::CellAlignment, 0, 0, 0, 2, 4);
+        grid.setCellProperty(CellSetting::CellFontSize, 0, 1, 0, 1, 9);
+        grid.setCellText(0, 1, QString::fromUtf8(c.text));
+        QFont font = grid.font();
+        font.setPointSize(9);
+        const qreal natural = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(c.text));
+        if (std::string_view(c.text) != "88") {
+            ASSERT_GT(natural, kCell) << c.text << ": the case needs a text wider than its cell";
+        }
+
+        const std::vector<int> ink = inkColumns(painted(grid));
+        ASSERT_FALSE(ink.empty()) << c.text;
+        EXPECT_GE(ink.front(), kCell) << c.text << ": nothing spills into the cell on the left";
+        EXPECT_LT(ink.back(), 2 * kCell) << c.text << ": nothing spills into the cell on the right";
+        const bool edgesClear = ink.front() > kCell && ink.back() < 2 * kCell - 1;
+        EXPECT_EQ(edgesClear, c.wholeInCell) << c.text;
+        if (c.wholeInCell) {
+            EXPECT_GE(ink.back() - ink.front() + 1, std::min(qreal(kCell) / 2, natural - 4))
+                << c.text << ": narrowed, not shrunk away";
+        }
+    }
 }
 
 TEST(ChartGridPaint, ScrollingKeepsFixedRowsAndColumnsInPlace) {
