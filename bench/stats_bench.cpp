@@ -1,6 +1,7 @@
 // The statistics and history look-ups on the shipped history.
 #include "shipped.h"
 
+#include "app/devtools.h"
 #include "platform/pictures.h"
 #include "shrink/page/ballgrid.h"
 #include "stats/ballcountpage.h"
@@ -51,7 +52,7 @@ void BM_SameIssue(benchmark::State& state) {
     p.history.InitTab();
     QComboBox& list = *p.history.list(QStringLiteral("SelQihaoCombo"));
     for (auto _ : state)
-        HistoryDzb::choose(list, list.count() - 1);
+        chooseItem(list, list.count() - 1);
 }
 BENCHMARK(BM_SameIssue)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "platform/chartgrid.h"
 #include "platform/pictureid.h"
 
+#include <QComboBox>
 #include <QTest>
 #include <QTextStream>
 
@@ -24,6 +25,11 @@ void clickCell(platform::ChartGrid& grid, int row, int column) {
         grid.setLeftVisibleColumn(column);
     const QPoint centre = grid.cellGeometry().cellRect(row, column).center();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+}
+
+void chooseItem(QComboBox& list, int index) {
+    list.setCurrentIndex(index);
+    emit list.activated(index);
 }
 
 void printGrid(QTextStream& out, const platform::ChartGrid& grid) {

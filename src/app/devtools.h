@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QTextStream;
 namespace platform {
 class ChartGrid;
@@ -9,6 +10,9 @@ class ChartGrid;
 
 // Clicks the middle of a cell of a shown grid with the left mouse button, as a user would.
 void clickCell(platform::ChartGrid& grid, int row, int column);
+
+// Chooses item `index` of a drop-down list as a user does: the selection, then the list's handler.
+void chooseItem(QComboBox& list, int index);
 
 // Prints a grid: a first line with RowCount, ColumnCount, FixedRowCount,
 // FixedColumnCount and TopVisibleRow, then one line per cell that has any content or format: row,

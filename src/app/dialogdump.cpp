@@ -269,10 +269,8 @@ private:
                 if (i < 0)
                     return QStringLiteral("no item %1 in %2").arg(step.argument, step.name);
                 // A disabled list takes no choice.
-                if (list->isEnabled()) {
-                    list->setCurrentIndex(i);
-                    emit list->activated(i);
-                }
+                if (list->isEnabled())
+                    chooseItem(*list, i);
             }
         } else if (step.verb == u"pick" || step.verb == u"cell") {
             if (auto* grid = control<platform::ChartGrid>(step, failure)) {
@@ -281,8 +279,8 @@ private:
                 if (step.verb == u"pick") {
                     const int n = step.argument.toInt(&okRow);
                     okRow = okRow && n >= 1 && n <= 33;
-                    row = (n - 1) / BallGrid::kColumns;
-                    column = (n - 1) % BallGrid::kColumns;
+                    row = BallGrid::cellOf(n).row;
+                    column = BallGrid::cellOf(n).column;
                 } else {
                     const QStringList parts = step.argument.split(u',');
                     okRow = okColumn = parts.size() == 2;
@@ -328,8 +326,7 @@ bool openControl(ShrinkPage& page, const QString& control) {
         const int k = parts[1].toInt(&ok);
         if (!ok || k < 0 || k >= list->count())
             return false;
-        list->setCurrentIndex(k);
-        emit list->activated(k);
+        chooseItem(*list, k);
         return true;
     }
     auto* button = page.control<QPushButton>(control);

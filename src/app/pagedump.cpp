@@ -7,7 +7,6 @@
 #include "platform/chartgrid.h"
 #include "shrink/page/ballgrid.h"
 #include "stats/barchart.h"
-#include "stats/historypage.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -45,7 +44,7 @@ bool pickBalls(BallSelectGrids& balls, const QString& text) {
             if (!ok || n < 1 || n > grid.desc().balls)
                 return false;
             if (!grid.isPicked(n))
-                clickCell(grid.grid(), (n - 1) / BallGrid::kColumns, (n - 1) % BallGrid::kColumns);
+                clickCell(grid.grid(), BallGrid::cellOf(n).row, BallGrid::cellOf(n).column);
         }
     }
     return true;
@@ -90,7 +89,7 @@ int dumpPage(MainWindow& window, int button, int tab, const PageActions& actions
         const int item = list ? list->findText(text, Qt::MatchExactly) : -1;
         if (item < 0)
             return fail(QStringLiteral("no item %1 in a shown list %2").arg(text, name));
-        HistoryDzb::choose(*list, item);
+        chooseItem(*list, item);
     }
     if (!actions.picks.isEmpty() && !pickBalls(window.ballSelectGrids(), actions.picks))
         return fail(QStringLiteral("cannot pick %1 on the shown ball selection grids").arg(actions.picks));

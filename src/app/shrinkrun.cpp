@@ -17,6 +17,7 @@
 // separated by tabs.
 
 #include "app/chartarea.h"
+#include "app/devtools.h"
 #include "app/mainwindow.h"
 #include "app/toolfolder.h"
 #include "history/history.h"
@@ -88,14 +89,7 @@ void printLayout(ShrinkPage& page, const BallSelectGrids& balls) {
 }
 
 void clickRed(BallSelectGrids& balls, int n) {
-    platform::ChartGrid& grid = balls.SelRedQiuGrid();
-    const int r = (n - 1) / BallGrid::kColumns, c = (n - 1) % BallGrid::kColumns;
-    auto px = [&](platform::CellSetting s) {
-        return int(grid.CellProperty(s, r, c)) / platform::ChartGrid::kTwipsPerPixel;
-    };
-    const QPoint centre(px(platform::CellSetting::CellLeft) + px(platform::CellSetting::CellWidth) / 2,
-                        px(platform::CellSetting::CellTop) + px(platform::CellSetting::CellHeight) / 2);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+    clickCell(balls.SelRedQiuGrid(), BallGrid::cellOf(n).row, BallGrid::cellOf(n).column);
 }
 
 void waitForRun(ShrinkPage& page) {

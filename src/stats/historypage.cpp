@@ -201,11 +201,6 @@ void HistoryDzb::showWidgets(const std::vector<QWidget*>& widgets, bool shown) {
         w->setVisible(shown);
 }
 
-void HistoryDzb::choose(QComboBox& list, int index) {
-    list.setCurrentIndex(index);
-    emit list.activated(index);
-}
-
 QComboBox* HistoryDzb::list(const QString& name) const {
     return context_.tabs->findChild<QComboBox*>(name);
 }

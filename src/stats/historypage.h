@@ -66,9 +66,6 @@ public:
     QComboBox* list(const QString& name) const;
     QPushButton* button(const QString& name) const;
 
-    // Chooses item `index` of the list as a user does: the selection, then the list's handler.
-    static void choose(QComboBox& list, int index);
-
     // Colours of the tables (0x00BBGGRR).
     static constexpr std::uint32_t kShengColour = 0x00FF00;
     static constexpr std::uint32_t kKeColour = 0x0000FF;

@@ -1,3 +1,4 @@
+#include "app/devtools.h"
 #include "stats/ballcountpage.h"
 #include "stats/barchart.h"
 #include "stats/historypage.h"
@@ -202,7 +203,7 @@ TEST(HistoryDzbPage, ListsAfterEveryInit) {
             EXPECT_EQ(box.itemText(0), QStringLiteral("0"));
             EXPECT_EQ(box.itemText(1000), QStringLiteral("1000"));
             EXPECT_EQ(box.currentText(), value);
-            HistoryDzb::choose(box, 3); // the user's choice is not kept by the next init
+            chooseItem(box, 3); // the user's choice is not kept by the next init
         }
         l.page.InitTab();
     }
@@ -233,7 +234,7 @@ TEST(HistoryDzbPage, SameIssueGrid) {
     // The next issue 2014043 exists in no year: header and empty coloured rows.
     EXPECT_EQ(g.RowCount(), (2013 - 2003) + 2);
     EXPECT_EQ(g.CellText(1, 0), QString());
-    HistoryDzb::choose(l.list("SelQihaoCombo"), 1); // 2012042
+    chooseItem(l.list("SelQihaoCombo"), 1); // 2012042
     EXPECT_EQ(l.page.SameIssueRow(), 2);            // 2005 and 2012; 2014 is after the clock's year
     EXPECT_EQ(g.CellText(1, 0), QStringLiteral("2005042期"));
     EXPECT_EQ(g.CellText(1, 1), QStringLiteral("05 06 11 19 24 28 "));
@@ -253,7 +254,7 @@ TEST(HistoryDzbPage, SameIssueGrid) {
     }
     // The next issue after 2014042 lists earlier years only.
     l.year = 2014;
-    HistoryDzb::choose(l.list("SelQihaoCombo"), 4);
+    chooseItem(l.list("SelQihaoCombo"), 4);
     EXPECT_EQ(l.list("SelQihaoCombo").currentText(), QStringLiteral("2014043"));
     EXPECT_EQ(l.page.SameIssueRow(), 0);
 }
@@ -285,11 +286,11 @@ TEST(HistoryDzbPage, SimilarSearchUsesTheLastPressedPick) {
     l.showPage(0);
     l.showPage(1);
     EXPECT_TRUE(l.balls.redBalls().picks().empty());
-    HistoryDzb::choose(l.list("ResultCombo"), 7);
+    chooseItem(l.list("ResultCombo"), 7);
     EXPECT_EQ(g.CellText(1, 1), QStringLiteral("2003002期"));
     EXPECT_EQ(g.CellText(2, 1), QString());
     EXPECT_EQ(l.fore(g, 1, 8), 0xFF0000);
-    HistoryDzb::choose(l.list("ResultCombo"), 8);
+    chooseItem(l.list("ResultCombo"), 8);
     EXPECT_EQ(g.CellText(1, 1), QStringLiteral("2003003期"));
     EXPECT_EQ(g.CellText(1, 0), QStringLiteral("1"));
     EXPECT_EQ(g.CellText(3, 1), QString());
@@ -314,7 +315,7 @@ TEST(HistoryDzbPage, AShortListLeavesNoOldTextOrColourAndIsScrolledUp) {
     for (int n = 10; n <= 14; ++n)
         l.balls.redBalls().setPicked(n, true);
     l.balls.blueBalls().setPicked(1, true);
-    HistoryDzb::choose(l.list("ResultCombo"), 1);
+    chooseItem(l.list("ResultCombo"), 1);
     l.page.button(QStringLiteral("calculate"))->click();
     EXPECT_EQ(g.CellText(5, 0), QStringLiteral("5"));
     for (int r = 6; r <= 100; ++r)
@@ -357,12 +358,12 @@ TEST(HistoryDzbPage, PairTablesColourByStrictThresholds) {
         const QSignalBlocker block(&l.list("StartQi2"));
         l.list("StartQi2").setCurrentIndex(72);
     }
-    HistoryDzb::choose(l.list("ShengCombo2"), 0);
+    chooseItem(l.list("ShengCombo2"), 0);
     EXPECT_EQ(g.CellText(1, 2), QStringLiteral("73"));
     EXPECT_EQ(l.back(g, 4, 3), HistoryDzb::kShengColour);
     // Start after end: every count 0 on the 相克 colour, the diagonal excepted.
-    HistoryDzb::choose(l.list("ShengCombo2"), 72);
-    HistoryDzb::choose(l.list("EndQi2"), 3);
+    chooseItem(l.list("ShengCombo2"), 72);
+    chooseItem(l.list("EndQi2"), 3);
     for (int i = 1; i <= 33; ++i)
         for (int j = 1; j <= 33; ++j) {
             ASSERT_EQ(g.CellText(i, j), i == j ? QStringLiteral("\\") : QStringLiteral("0"));

@@ -72,14 +72,14 @@ int BallGrid::numberAt(int row, int column) const {
 bool BallGrid::isPicked(int n) const {
     if (n < 1 || n > spec_.balls)
         return false;
-    const int r = (n - 1) / kColumns, c = (n - 1) % kColumns;
+    const auto [r, c] = cellOf(n);
     return r < grid_.RowCount() && c < grid_.ColumnCount() && grid_.CellPicture(r, c).has_value();
 }
 
 void BallGrid::setPicked(int n, bool picked) {
     if (n < 1 || n > spec_.balls)
         return;
-    const int r = (n - 1) / kColumns, c = (n - 1) % kColumns;
+    const auto [r, c] = cellOf(n);
     if (r >= grid_.RowCount() || c >= grid_.ColumnCount())
         return;
     grid_.setCellPicture(r, c, r, c, picked ? std::optional(spec_.picture) : std::nullopt);

@@ -42,6 +42,12 @@ public:
     platform::ChartGrid& grid() const { return grid_; }
     const BallGridSpec& desc() const { return spec_; }
     int rows() const { return (spec_.balls + kColumns - 1) / kColumns; }
+    // The cell of number n, ten to a row.
+    struct Cell {
+        int row;
+        int column;
+    };
+    static constexpr Cell cellOf(int n) { return {(n - 1) / kColumns, (n - 1) % kColumns}; }
 
     // Lays the grid out: size, colours, merged blank cells, 355-twip cells, centred texts. Picks
     // already in the cells stay.
