@@ -77,16 +77,7 @@ std::vector<ChartCase> cases() {
     };
 }
 
-struct ShippedCharts : testing::Test {
-    fixtures::TempFolder dir;
-    platform::ScriptedMessages script;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        window = fixtures::startedOnShippedHistory(dir);
-        ASSERT_TRUE(window);
-    }
-};
+using ShippedCharts = fixtures::ShippedWindowTest;
 
 } // namespace
 

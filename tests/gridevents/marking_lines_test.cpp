@@ -49,16 +49,7 @@ const std::vector<LineCase>& lineCases() {
     return cases;
 }
 
-struct GuessLines : testing::Test {
-    fixtures::TempFolder dir;
-    platform::ScriptedMessages script;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        window = fixtures::startedOnShippedHistory(dir);
-        ASSERT_TRUE(window);
-    }
-
+struct GuessLines : fixtures::ShippedWindowTest {
     // The joins a paint of grid n draws in the block's columns, as griddump --segments lists them.
     std::vector<Join> joins(int n, const LineCase& c) {
         ChartArea& area = window->chartArea();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "platform/messages.h"
 #include "support/fixtures.h"
 
 #include <QFile>
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace fixtures {
@@ -30,5 +32,18 @@ inline std::unique_ptr<MainWindow> startedOnShippedHistory(const TempFolder& dir
     }
     return startedWindow(dir.root());
 }
+
+// A test on the main window started on the shipped history, its start-up messages (no network)
+// answered quietly.
+struct ShippedWindowTest : testing::Test {
+    TempFolder dir;
+    platform::ScriptedMessages script;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        window = startedOnShippedHistory(dir);
+        ASSERT_TRUE(window);
+    }
+};
 
 } // namespace fixtures
