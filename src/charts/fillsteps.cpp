@@ -107,6 +107,9 @@ void writeOmissionCounts(platform::ChartGrid& grid, int firstRow, int lastRow, c
 void finishFill(platform::ChartGrid& grid, const Finish& finish) {
     grid.setGridLinesOn(finish.gridLines ? 1 : 0);
     grid.setTopVisibleRow(finish.topRow);
+    // A rebuilt chart starts at its first block: a horizontal scroll kept from what the grid showed
+    // before would open it part-way, and its left-hand columns would look missing.
+    grid.setLeftVisibleColumn(grid.FixedColumnCount());
     grid.ZOrder(0);
     grid.setRedrawMode(2);
     if (finish.ownerDraw)

@@ -88,7 +88,8 @@ struct Finish {
     int topRow = 0;        // the first scrollable row shown
     bool ownerDraw = false; // whether the trend-line painter draws over this chart
 };
-// Grid lines, scroll, in front of its siblings, painting (and owner drawing) on.
+// Grid lines, scroll (to topRow and the first scrollable column), in front of its siblings, painting
+// (and owner drawing) on.
 void finishFill(platform::ChartGrid& grid, const Finish& finish);
 
 // What is left of a fill that stopped half-way: an empty grid that paints again and counts as

@@ -541,6 +541,50 @@ TEST(PositionalFamily, EmptyAndDamagedHistories) {
     }
 }
 
+// A fill rebuilds its grid from the first block: a horizontal scroll left over from what the grid
+// showed before (another family's chart in the same grid, or this one before a refresh) would open
+// the new chart part-way, its left-hand columns looking missing. A chart shown again without a
+// refill stays where the user left it.
+TEST(ChartScroll, AFreshFillStartsAtTheFirstColumnAndAShownChartKeepsItsScroll) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    ChartArea& area = window->chartArea();
+    struct Case {
+        const char* chart;
+        int button, tab; // the chart, in grid tab + 1
+        int before;      // the button of another chart of that grid, scrolled right first
+    };
+    const Case cases[] = {
+        {"distribution", 1, 6, 4},  {"positional blue", 6, 6, 3}, {"field blue", 10, 6, 6},
+        {"positional remainder blue", 3, 6, 10}, {"row and column", 11, 0, 1},
+    };
+    const auto scrollRight = [](platform::ChartGrid& grid) {
+        grid.setLeftVisibleColumn(grid.ColumnCount() - 1);
+        return grid.LeftVisibleColumn();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        platform::ChartGrid& grid = area.SSGrid(c.tab + 1);
+        area.ButtonClick(c.before);
+        area.tabControl(c.before)->setCurrentIndex(c.tab);
+        scrollRight(grid);
+        area.ButtonClick(c.button);
+        area.tabControl(c.button)->setCurrentIndex(c.tab);
+        EXPECT_EQ(grid.LeftVisibleColumn(), grid.FixedColumnCount()) << "opened after another chart";
+
+        // Scrolled right, the chart stays there while another tab is shown and this one again.
+        const int scrolled = scrollRight(grid);
+        ASSERT_GT(scrolled, grid.FixedColumnCount()) << "the chart is wider than its grid";
+        area.tabControl(c.button)->setCurrentIndex(c.tab == 0 ? 1 : 0);
+        area.tabControl(c.button)->setCurrentIndex(c.tab);
+        EXPECT_EQ(grid.LeftVisibleColumn(), scrolled) << "shown again without a refill";
+
+        area.RefreshCharts();
+        EXPECT_EQ(grid.LeftVisibleColumn(), grid.FixedColumnCount()) << "refilled in place";
+    }
+}
+
 TEST(ChartAreaCaptions, ToolbarAndTabs) {
     ProgramFolder folder;
     platform::ScriptedMessages script;
