@@ -773,6 +773,83 @@ TEST(ByPositionDialog, ClearOneAndClearAll) {
     EXPECT_EQ(f.store.DingWeiCond, (CondGrid<7, 54>{}));
 }
 
+// Moving through the list by keys shows the position moved to exactly as a click on it does, and
+// 保存条件 then stores into that position what the user set there.
+struct KeyMove {
+    const char* key;
+    Qt::Key code;
+    int from; // the position clicked, changed and stored first
+    int to;
+};
+
+const KeyMove kKeyMoves[] = {
+    {"Down", Qt::Key_Down, 1, 2},
+    {"Up", Qt::Key_Up, 3, 2},
+    {"Home", Qt::Key_Home, 4, 1},
+    {"End", Qt::Key_End, 2, 6}, // position 6 holds nothing
+};
+
+void clickItem(QTreeWidget& list, int k) {
+    const QRect row = list.visualItemRect(list.topLevelItem(k - 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(list.columnWidth(0) / 2, row.center().y()));
+}
+
+// The grid and the twenty boxes show position k as `store` holds it.
+void expectShows(DialogFixture& f, const ConditionStore& store, int k) {
+    std::vector<int> reds;
+    for (int n = k; n <= k + 27; ++n)
+        if (store.DingWeiCond(k, n) != 0)
+            reds.push_back(n);
+    EXPECT_EQ(f.balls("DingWeiGrid").picks(), reds) << "position " << k;
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(f.check(i).isChecked(), store.DingWeiCond(k, 33 + i) == 1) << "position " << k << ", box " << i;
+}
+
+TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
+    for (const KeyMove& move : kKeyMoves) {
+        SCOPED_TRACE(move.key);
+        DialogFixture f;
+        for (int k = 1; k <= 5; ++k) {
+            f.store.DingWeiCond(k, k + 10) = std::uint8_t(k + 10);
+            f.store.DingWeiCond(k, 33 + 6 + k) = 1; // one of 重邻孤红绿, no pair
+        }
+        f.open("Dialog_DingWei");
+        auto& list = f.get<QTreeWidget>(QStringLiteral("ListView1"));
+        BallGrid& balls = f.balls("DingWeiGrid");
+        clickItem(list, move.from);
+        expectShows(f, f.store, move.from);
+
+        // Stored with a red the grid of that position does not show (33 lies beyond from + 27):
+        // rebuilding the list after 保存条件 leaves the grid and the boxes as they are.
+        balls.setPicked(move.from + 10, false);
+        balls.setPicked(30, true);
+        balls.setPicked(33, true);
+        f.tick(5);
+        f.click("AddDingWei");
+        EXPECT_EQ(balls.picks(), (std::vector<int>{30, 33}));
+        EXPECT_TRUE(f.check(5).isChecked());
+        EXPECT_TRUE(f.check(6 + move.from).isChecked());
+        const ConditionStore stored = f.store;
+
+        // Unsaved changes go with the move, as with a click.
+        balls.setPicked(20, true);
+        f.tick(16);
+        list.setFocus();
+        QTest::keyClick(&list, move.code);
+        ASSERT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
+        expectShows(f, stored, move.to);
+
+        balls.setPicked(25, true);
+        f.tick(1);
+        f.click("AddDingWei");
+        ConditionStore expected = stored;
+        expected.DingWeiCond(move.to, 25) = 25;
+        expected.DingWeiCond(move.to, 33 + 1) = 1;
+        EXPECT_EQ(f.store, expected);
+        EXPECT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
+    }
+}
+
 // ---------------------------------------------------------------- remainders and zones
 
 // The row sizes: counted here from the definitions (x mod n = r - 1; zones as the titles read).

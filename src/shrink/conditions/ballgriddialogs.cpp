@@ -274,6 +274,9 @@ public:
         // room, so that no position hides behind a scroll bar.
         const int room = list_->height() - 2 * list_->frameWidth() - list_->header()->sizeHint().height();
         rowHeight_ = std::max(1, room / 6);
+        // Keys and drags move the selection as well as clicks do, and whatever moves it must show
+        // the position it lands on; a click on the item already selected shows it again.
+        connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { ShowDingWeiPosition(); });
         connect(list_, &QTreeWidget::itemClicked, this, [this] { ShowDingWeiPosition(); });
         connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { toggled(item); });
         FillDingWeiList(1);
