@@ -1,21 +1,17 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "platform/colourdialog.h"
 #include "platform/messagebox.h"
 #include "platform/savedialogwidget.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char** argv) {
+    takeChineseAsSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("岑舟双色球"));
-    // The program speaks Chinese: Qt's own buttons and dialogs (确定, 取消, 是, 否, the colour
-    // dialog) should too, whatever the machine's locale. Without the catalogue they stay English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    useChineseLanguage(app);
     MainWindowOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.online = std::make_unique<NetworkOnlineUpdate>();

@@ -189,10 +189,23 @@ void MainWindow::buildMenus() {
 
     QMenu* tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
     tool->setObjectName(QStringLiteral("Tool"));
-    add(tool, "Calculator", QStringLiteral("计算器(&C)"), {},
-        [] { platform::startDesktopTool(platform::DesktopTool::Calculator); });
-    add(tool, "Notepad", QStringLiteral("记事本(&N)"), {},
-        [] { platform::startDesktopTool(platform::DesktopTool::TextEditor); });
+    // A menu item that does nothing looks broken: a tool that cannot be started is said so.
+    struct DesktopToolItem {
+        const char* name;
+        QString caption;
+        platform::DesktopTool tool;
+        QString what;
+    };
+    for (const DesktopToolItem& item :
+         {DesktopToolItem{"Calculator", QStringLiteral("计算器(&C)"), platform::DesktopTool::Calculator,
+                          QStringLiteral("计算器")},
+          DesktopToolItem{"Notepad", QStringLiteral("记事本(&N)"), platform::DesktopTool::TextEditor,
+                          QStringLiteral("记事本")}})
+        add(tool, item.name, item.caption, {}, [tool = item.tool, what = item.what] {
+            if (!platform::startDesktopTool(tool))
+                platform::showMessage({QStringLiteral("岑舟双色球"), QStringLiteral("无法启动%1。").arg(what),
+                                       platform::MessageIcon::Warning});
+        });
 
     QAction* update = menuBar()->addAction(QStringLiteral("升级(&U)"));
     update->setObjectName(QStringLiteral("SoftUpdata"));

@@ -731,6 +731,28 @@ TEST(DesktopTools, StartOnlyProgramsOfTheirListFromThePath) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
 }
 
+// The tool menu's items on a machine with a calculator and no text editor: the one starts quietly,
+// the other says that it could not be started instead of doing nothing.
+TEST(DesktopTools, AToolThatCannotStartIsSaidSo) {
+    ProgramFolder folder;
+    platform::ScriptedMessages script;
+    auto window = startedWindow(folder);
+    script.clear();
+    fixtures::TempFolder dir;
+    const QString calculator = dir.write("bin/xcalc", "#!/bin/sh\n");
+    QFile::setPermissions(calculator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path("bin").toUtf8());
+    window->menuAction(QStringLiteral("Calculator"))->trigger();
+    EXPECT_TRUE(script.shown().empty());
+    window->menuAction(QStringLiteral("Notepad"))->trigger();
+    qputenv("PATH", path);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, QStringLiteral("岑舟双色球"));
+    EXPECT_EQ(script.shown()[0].text, QStringLiteral("无法启动记事本。"));
+    EXPECT_EQ(script.shown()[0].icon, platform::MessageIcon::Warning);
+}
+
 } // namespace
 
 #include "shell_test.moc"

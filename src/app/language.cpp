@@ -1,0 +1,62 @@
+#include "app/language.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <optional>
+
+namespace {
+
+constexpr const char* kLocaleVariable = "LC_ALL";
+// What the machine had, while the program's own value stands in for it.
+struct MachineLocale {
+    bool wasSet = false;
+    QByteArray value;
+};
+std::optional<MachineLocale> machineLocale;
+
+// Qt 6 asks for the file dialog's type names ("Folder", "Drive", ...) under the icon provider's
+// name, while its Chinese catalogue still holds them under the file dialog's.
+class MovedQtTexts : public QTranslator {
+public:
+    MovedQtTexts(const QTranslator& qtTexts, QObject* parent) : QTranslator(parent), qtTexts_(qtTexts) {}
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return qtTexts_.translate("QFileDialog", source, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& qtTexts_;
+};
+
+} // namespace
+
+void takeChineseAsSystemLocale() {
+    if (!machineLocale)
+        machineLocale = MachineLocale{qEnvironmentVariableIsSet(kLocaleVariable), qgetenv(kLocaleVariable)};
+    qputenv(kLocaleVariable, "zh_CN.UTF-8");
+}
+
+QTranslator* useChineseLanguage(QCoreApplication& app) {
+    if (machineLocale) {
+        (void)QLocale::system(); // Qt reads the environment now, and keeps what it read
+        if (machineLocale->wasSet)
+            qputenv(kLocaleVariable, machineLocale->value);
+        else
+            qunsetenv(kLocaleVariable);
+        machineLocale.reset();
+    }
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* qtTexts = new QTranslator(&app);
+    if (!qtTexts->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(qtTexts);
+    QCoreApplication::installTranslator(new MovedQtTexts(*qtTexts, qtTexts));
+    return qtTexts;
+}
