@@ -9,8 +9,34 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+// Few enough grid lines for whole-number labels at any reasonable chart height.
+constexpr int kMaxIntervals = 8;
+
+} // namespace
+
+namespace stats {
+
+ValueScale valueScale(int highest) {
+    const qint64 h = std::max(0, highest);
+    const qint64 need = h + h / 10 + 1; // room above the highest bar for its count
+    for (qint64 power = 1;; power *= 10) {
+        for (const qint64 mantissa : {1, 2, 5}) {
+            const qint64 step = mantissa * power;
+            const qint64 intervals = (need + step - 1) / step;
+            if (intervals <= kMaxIntervals)
+                return {int(intervals * step), int(step)};
+        }
+    }
+}
+
+} // namespace stats
+
 struct BarChart::Chart {
     QChartView* view = nullptr;
+    // Owned by the chart on show.
+    QValueAxis* axis = nullptr;
 };
 
 BarChart::BarChart(QWidget* parent) : QWidget(parent), chart_(new Chart) {
@@ -48,15 +74,19 @@ void BarChart::setBars(const QStringList& labels, const std::vector<int>& values
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* axis = new QValueAxis;
-    const int top = values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end());
-    // Room above the highest bar for its value label.
-    axis->setRange(0, std::max(1, top + top / 10 + 1));
+    const stats::ValueScale scale =
+        stats::valueScale(values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end()));
+    axis->setRange(0, scale.top);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(scale.top / scale.step + 1);
+    axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
 
     QChart* old = chart_->view->chart();
     chart_->view->setChart(chart);
+    chart_->axis = axis;
     delete old;
 }
 
@@ -66,4 +96,8 @@ QString BarChart::label(int bar) const {
 
 int BarChart::value(int bar) const {
     return bar >= 0 && bar < int(values_.size()) ? values_[std::size_t(bar)] : 0;
+}
+
+const QValueAxis* BarChart::valueAxis() const {
+    return chart_->axis;
 }
