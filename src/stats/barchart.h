@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
 
+class QGraphicsSimpleTextItem;
 class QValueAxis;
 
 namespace stats {
@@ -15,6 +18,10 @@ struct ValueScale {
     int step;
 };
 ValueScale valueScale(int highest);
+
+// Whether a count of this size can be read inside its bar (white on the bar's colour); one that
+// cannot is drawn above the bar instead.
+bool countFitsInside(const QSizeF& text, const QSizeF& bar);
 
 } // namespace stats
 
@@ -32,11 +39,16 @@ public:
     QString label(int bar) const;
     int value(int bar) const;
 
-    // The value axis of the chart on show; null before the first setBars.
+    // What the chart on show draws, in the chart's coordinates: the value axis, a bar and the text
+    // of its count; null or empty before the first setBars or for a bar that does not exist.
     const QValueAxis* valueAxis() const;
+    QRectF barRect(int bar) const;
+    const QGraphicsSimpleTextItem* countLabel(int bar) const;
 
 private:
     struct Chart;
+    void placeCounts();
+
     Chart* chart_;
     QStringList labels_;
     std::vector<int> values_;

@@ -1,5 +1,7 @@
 #include "stats/barchart.h"
 
+#include <QGraphicsSimpleTextItem>
+#include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
@@ -30,12 +32,33 @@ TEST(BarChartScale, WholeStepsOfOneTwoOrFiveWithRoomAboveTheHighestBar) {
 
 namespace {
 
+// The page's chart on a 1024 × 768 screen: the screen less 20 pixels across and 230 down.
+constexpr QSize kChartAt1024{1024 - 20, 768 - 230};
+
 QStringList ballLabels(int balls) {
     QStringList labels;
     for (int b = 1; b <= balls; ++b)
         labels << QString::number(b);
     return labels;
 }
+
+// The chart shown at `size` with the bars of `values`, laid out as on screen.
+struct ShownChart {
+    BarChart chart;
+    ShownChart(const std::vector<int>& values, QSize size) {
+        chart.resize(size);
+        chart.setBars(ballLabels(int(values.size())), values);
+        chart.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return chart.countLabel(0)->isVisible(); }, 2000));
+    }
+    QRectF countRect(int bar) const {
+        const QGraphicsSimpleTextItem* text = chart.countLabel(bar);
+        return text->mapRectToParent(text->boundingRect());
+    }
+    bool inside(int bar) const { return chart.barRect(bar).contains(countRect(bar)); }
+    QColor colour(int bar) const { return chart.countLabel(bar)->brush().color(); }
+};
 
 // The tick values the axis shows, from its range and ticks as set.
 std::vector<double> shownTicks(const QValueAxis& axis) {
@@ -75,5 +98,52 @@ TEST(BarChartAxis, LabelsAreDistinctWholeNumbersFromZeroToAtLeastTheHighestBar) 
         }
         labels.removeDuplicates();
         EXPECT_EQ(labels.size(), qsizetype(ticks.size())) << highest << ": " << labels.join(u',').toStdString();
+    }
+}
+
+TEST(BarChartCounts, EveryCountIsReadableInsideOrAboveItsBar) {
+    std::vector<int> redsOfAWholeHistory(33);
+    for (int i = 0; i < 33; ++i)
+        redsOfAWholeHistory[std::size_t(i)] = 600 + 3 * i;
+    redsOfAWholeHistory[5] = 682;
+    std::vector<int> fewDraws(33, 0);
+    fewDraws[2] = 9;
+    fewDraws[10] = 1;
+    std::vector<int> bluesOfAWholeHistory(16, 200);
+    bluesOfAWholeHistory[3] = 682;
+    struct Case {
+        const char* what;
+        std::vector<int> values;
+        QSize size;
+        int bar;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"33 bars at 1024: three digits are wider than a bar", redsOfAWholeHistory, kChartAt1024, 5, false},
+        {"33 bars at 1600", redsOfAWholeHistory, {1600 - 20, 900 - 230}, 5, false},
+        {"a tall bar with one digit", fewDraws, kChartAt1024, 2, true},
+        {"a bar of 0 has no room", fewDraws, kChartAt1024, 0, false},
+        {"16 bars at 1024 are wide enough for three digits", bluesOfAWholeHistory, kChartAt1024, 3, true},
+    };
+    for (const Case& c : cases) {
+        ShownChart shown(c.values, c.size);
+        EXPECT_EQ(shown.inside(c.bar), c.inside) << c.what;
+        EXPECT_EQ(shown.colour(c.bar), c.inside ? QColor(Qt::white) : QColor(Qt::black)) << c.what;
+        const QRectF chartArea(QPointF(0, 0), QSizeF(c.size));
+        for (int b = 0; b < int(c.values.size()); ++b) {
+            const QRectF text = shown.countRect(b);
+            const QRectF bar = shown.chart.barRect(b);
+            EXPECT_EQ(shown.chart.countLabel(b)->text(), QString::number(c.values[std::size_t(b)])) << c.what;
+            EXPECT_TRUE(chartArea.contains(text)) << c.what << ", bar " << b;
+            if (shown.inside(b)) {
+                EXPECT_EQ(shown.colour(b), QColor(Qt::white)) << c.what << ", bar " << b;
+            } else {
+                EXPECT_LE(text.bottom(), bar.top()) << c.what << ", bar " << b;
+                EXPECT_LT(shown.colour(b).lightness(), 64) << c.what << ", bar " << b;
+            }
+            if (b > 0) {
+                EXPECT_FALSE(text.intersects(shown.countRect(b - 1))) << c.what << ", bars " << b - 1 << ", " << b;
+            }
+        }
     }
 }
