@@ -352,11 +352,12 @@ void Updata::DataIn() {
         bytes = in.readAll();
         read = in.error() == QFileDevice::NoError;
     }
-    if (!read || !editor::isHistoryFile(bytes)) {
+    const std::optional<QByteArray> imported = read ? editor::importedHistory(bytes) : std::nullopt;
+    if (!imported) {
         warn(kNotHistoryFile);
         return;
     }
-    if (!platform::writeFileAtomically(context_.NumberIni.filePath(), bytes)) {
+    if (!platform::writeFileAtomically(context_.NumberIni.filePath(), *imported)) {
         warn(kSaveFailed);
         return;
     }

@@ -480,22 +480,30 @@ TEST(DrawEditorCommands, AResourcesFolderThatCannotBeWrittenLosesNothing) {
 
 TEST(DrawEditorCommands, ImportReplacesTheHistoryOnlyWithAValidFile) {
     const QByteArray valid = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
+    // The loader takes a draw whatever the order of its reds; the file then lists them ascending.
+    const QByteArray unordered = "[History]\r\n2003001=28131211261011\r\n2003002=04091920212612\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
-        bool taken;
+        QByteArray written; // "Number.ini" afterwards; empty when the file is refused
     } cases[] = {
-        {"a valid history", valid, true},
-        {"an HTML page", "<html><head><title>Error</title></head><body>502</body></html>", false},
-        {"a truncated file", "[History]\r\n2003001=10111213262811\r\n2003002=040919", false},
-        {"an empty file", "", false},
-        {"a red 34", "[History]\r\n2003001=10111213263411\r\n", false},
-        {"repeated reds", "[History]\r\n2003001=10101213262811\r\n", false},
-        {"a duplicate key", "[History]\r\n2003001=10111213262811\r\n2003001=04091920212612\r\n", false},
+        {"a valid history", valid, valid},
+        {"reds out of order", unordered, valid},
+        {"an HTML page", "<html><head><title>Error</title></head><body>502</body></html>", {}},
+        {"a truncated file", "[History]\r\n2003001=10111213262811\r\n2003002=040919", {}},
+        {"an empty file", "", {}},
+        {"a red 34", "[History]\r\n2003001=10111213263411\r\n", {}},
+        {"repeated reds", "[History]\r\n2003001=10101213262811\r\n", {}},
+        {"reds out of order beside a repeated red", "[History]\r\n2003001=28131211261011\r\n2003002=04041920212612\r\n",
+         {}},
+        {"a duplicate key", "[History]\r\n2003001=10111213262811\r\n2003001=04091920212612\r\n", {}},
+        {"a key of 2002", "[History]\r\n2002154=10111213262811\r\n2003001=04091920212612\r\n", {}},
+        {"reds out of order beside a bad key", "[History]\r\n2003001=28131211261011\r\n20030a2=04091920212612\r\n", {}},
     };
     for (const auto& c : cases) {
         Editor e;
-        e.dialogs.answerNext(e.dir.write(QStringLiteral("chosen.ini"), c.bytes));
+        const QString chosen = e.dir.write(QStringLiteral("chosen.ini"), c.bytes);
+        e.dialogs.answerNext(chosen);
         e.press("DataIn");
         ASSERT_EQ(e.dialogs.shown().size(), 1u);
         const platform::FileDialogRequest& dialog = e.dialogs.shown()[0];
@@ -503,10 +511,18 @@ TEST(DrawEditorCommands, ImportReplacesTheHistoryOnlyWithAValidFile) {
         EXPECT_EQ(dialog.title, QStringLiteral("导入"));
         EXPECT_EQ(dialog.filters, QStringList{QStringLiteral("ini文件 (*.ini)")});
         EXPECT_TRUE(dialog.fileName.isEmpty());
-        if (c.taken) {
+        if (!c.written.isEmpty()) {
             EXPECT_TRUE(e.messages.shown().empty()) << c.name; // nothing is asked
-            EXPECT_EQ(e.file(), c.bytes);
+            EXPECT_EQ(e.file(), c.written) << c.name;
+            // The history is the loader's reading of the chosen file itself.
+            CIniFile chosenIni;
+            chosenIni.SpecifyIni(chosen);
+            HistoryStore loaded;
+            LoadHistory(loaded, chosenIni);
+            EXPECT_EQ(e.history.HistoryHao, loaded.HistoryHao) << c.name;
+            EXPECT_EQ(e.history.HistoryQiHao, loaded.HistoryQiHao) << c.name;
             EXPECT_EQ(e.list().RowCount(), 3);
+            EXPECT_EQ(e.listText(1, 2), QStringLiteral("10 11 12 13 26 28 + 11")) << c.name;
             EXPECT_EQ(e.listText(2, 1), QStringLiteral("2003002"));
         } else {
             ASSERT_EQ(e.messages.shown().size(), 1u) << c.name;
