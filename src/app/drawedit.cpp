@@ -19,6 +19,7 @@
 #include "app/mainwindow.h"
 #include "platform/ballpickgrid.h"
 #include "platform/messages.h"
+#include "platform/savedialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -103,8 +104,11 @@ int main(int argc, char** argv) {
         return request.buttons == platform::MessageButtons::YesNo ? yes : platform::MessageAnswer::Ok;
     });
     platform::ScriptedFileDialogs dialogs;
-    if (needed == 2)
+    platform::ScriptedSaveDialogs saveDialogs;
+    if (command == u"import")
         dialogs.answerNext(QFileInfo(args[1]).absoluteFilePath());
+    else if (command == u"export")
+        saveDialogs.answerNext(QFileInfo(args[1]).absoluteFilePath());
 
     Updata editor(drawEditorContext(window), &window);
     editor.show();

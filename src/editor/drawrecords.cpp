@@ -27,26 +27,46 @@ bool isLoadableDrawNumber(const QString& drawNumber) {
     return parsed.skippedLines == 0 && parsed.rows.size() == 1;
 }
 
+namespace {
+
+const QString kHistorySection = QStringLiteral("History");
+
+// A history file's text and what the loader makes of its section History, when the loader takes
+// every line there for a draw.
+struct HistoryFile {
+    platform::ProfileText text;
+    ParsedHistory draws;
+};
+
+std::optional<HistoryFile> readHistoryFile(const QByteArray& bytes) {
+    HistoryFile file{platform::ProfileText::fromBytes(bytes), {}};
+    if (!file.text.isLossless())
+        return std::nullopt;
+    const QStringList lines = file.text.sectionLines(kHistorySection);
+    file.draws = parseHistorySection(lines);
+    if (lines.isEmpty() || file.draws.skippedLines != 0 || file.draws.rows.size() != std::size_t(lines.size()))
+        return std::nullopt;
+    return file;
+}
+
+} // namespace
+
 bool isHistoryFile(const QByteArray& bytes) {
-    const platform::ProfileText text = platform::ProfileText::fromBytes(bytes);
-    if (!text.isLossless())
-        return false;
-    const QStringList lines = text.sectionLines(QStringLiteral("History"));
-    if (lines.isEmpty())
-        return false;
-    const ParsedHistory parsed = parseHistorySection(lines);
-    if (parsed.skippedLines != 0 || parsed.rows.size() != std::size_t(lines.size()))
-        return false;
-    // The loader may put the reds of a line in order; a history file lists them so already.
-    for (const QString& line : lines) {
-        const auto entry = platform::parseProfileEntry(line);
-        if (!entry || entry->value.size() != 14)
-            return false;
-        for (int slot = 1; slot < 6; ++slot)
-            if (entry->value.mid(2 * slot, 2).toInt() <= entry->value.mid(2 * slot - 2, 2).toInt())
-                return false;
+    return readHistoryFile(bytes).has_value();
+}
+
+std::optional<QByteArray> importedHistory(const QByteArray& bytes) {
+    std::optional<HistoryFile> file = readHistoryFile(bytes);
+    if (!file)
+        return std::nullopt;
+    bool rewritten = false;
+    for (std::size_t i = 0; i < file->draws.rows.size(); ++i) {
+        const QString& key = file->draws.drawNumbers[qsizetype(i)];
+        const QString loaded = drawValueText(file->draws.rows[i]);
+        if (file->text.value(kHistorySection, key) != loaded)
+            rewritten = file->text.setValue(kHistorySection, key, loaded) || rewritten;
     }
-    return true;
+    return rewritten ? file->text.toReadableBytes() : std::optional<QByteArray>(bytes);
 }
 
 bool copyFileAtomically(const QString& from, const QString& to) {

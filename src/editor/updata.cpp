@@ -7,6 +7,7 @@
 #include "platform/ballpickgrid.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
+#include "platform/savedialog.h"
 #include "platform/twips.h"
 
 #include <QFile>
@@ -351,11 +352,12 @@ void Updata::DataIn() {
         bytes = in.readAll();
         read = in.error() == QFileDevice::NoError;
     }
-    if (!read || !editor::isHistoryFile(bytes)) {
+    const std::optional<QByteArray> imported = read ? editor::importedHistory(bytes) : std::nullopt;
+    if (!imported) {
         warn(kNotHistoryFile);
         return;
     }
-    if (!platform::writeFileAtomically(context_.NumberIni.filePath(), bytes)) {
+    if (!platform::writeFileAtomically(context_.NumberIni.filePath(), *imported)) {
         warn(kSaveFailed);
         return;
     }
@@ -364,10 +366,9 @@ void Updata::DataIn() {
 
 void Updata::DataOut() {
     CDialogFileName_ = QStringLiteral("双色球历史数据.ini");
-    const std::optional<QString> file = platform::askFileName(
-        {platform::FileDialogKind::Save,
-         QStringLiteral("导出"),
-         {QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")},
+    const std::optional<QString> file = platform::askSaveFileName(
+        {QStringLiteral("导出"),
+         {{QStringLiteral("ini文件"), QStringLiteral("*.ini")}, {QStringLiteral("所有文件"), QStringLiteral("*")}},
          CDialogFileName_});
     if (!file)
         return;

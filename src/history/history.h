@@ -47,6 +47,15 @@ inline QString ballText(int n) {
     return n >= 0 && n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
 }
 
+// The value of a draw record that the loader reads as `row`: the seven numbers as two digits each,
+// run together ("01020304050616").
+inline QString drawValueText(const DrawRow& row) {
+    QString text;
+    for (const std::int16_t n : row)
+        text += ballText(n);
+    return text;
+}
+
 // The outcome of reading the lines of the section History.
 struct ParsedHistory {
     std::vector<DrawRow> rows; // ascending draw number

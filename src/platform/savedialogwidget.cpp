@@ -20,7 +20,7 @@ QString filterText(const SaveFileFilter& filter) {
 
 void installWidgetSaveDialogs(QWidget* parent) {
     QPointer<QWidget> owner(parent);
-    setSaveFileHandler([owner](const SaveFileRequest& request) -> std::optional<QString> {
+    setSaveFileHandler([owner](const SaveFileRequest& request) -> std::optional<SaveFileChoice> {
         QStringList filters;
         for (const SaveFileFilter& filter : request.filters)
             filters << filterText(filter);
@@ -30,9 +30,11 @@ void installWidgetSaveDialogs(QWidget* parent) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setNameFilters(filters);
         dialog.selectFile(request.defaultName);
+        // No default suffix is set here: the wrapper adds the chosen filter's extension, for this
+        // dialog and a scripted one alike.
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return SaveFileChoice{dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter()))};
     });
 }
 

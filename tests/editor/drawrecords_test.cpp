@@ -1,5 +1,7 @@
 #include "editor/drawrecords.h"
+#include "history/history.h"
 #include "platform/atomicfile.h"
+#include "platform/profile.h"
 #include "support/fixtures.h"
 
 #include <QFile>
@@ -53,7 +55,7 @@ TEST(DrawRecords, OnlyAWholeValidHistoryFileIsTakenForImport) {
         {"blue 17", "[History]\r\n2003001=10111213262817\r\n", false},
         {"blue 0", "[History]\r\n2003001=10111213262800\r\n", false},
         {"repeated red", "[History]\r\n2003001=10111213131411\r\n", false},
-        {"reds not ascending", "[History]\r\n2003001=11101213262811\r\n", false},
+        {"reds not ascending", "[History]\r\n2003001=11101213262811\r\n", true},
         {"duplicate key", "[History]\r\n2003001=10111213262811\r\n2003001=04091920212612\r\n", false},
         {"year before 2003", "[History]\r\n1999001=10111213262811\r\n", false},
         {"stray line", "[History]\r\n2003001=10111213262811\r\nhello\r\n", false},
@@ -64,10 +66,43 @@ TEST(DrawRecords, OnlyAWholeValidHistoryFileIsTakenForImport) {
         EXPECT_EQ(isHistoryFile(c.bytes), c.valid) << c.name;
 }
 
+TEST(DrawRecords, AnImportWritesEveryDrawAsTheLoaderReadsIt) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray written;
+    } cases[] = {
+        {"ascending reds: the file as it is", "[History]\r\n2003001=10111213262811\r\n", "[History]\r\n2003001=10111213262811\r\n"},
+        {"reds out of order: that value sorted, the rest byte for byte",
+         "; mine\n[Other]\nx = 1\n[History]\n2003001 = 10111213262811\n2003002=06051119242816\n\n[Tail]\ny=2",
+         "; mine\n[Other]\nx = 1\n[History]\n2003001 = 10111213262811\n2003002=05061119242816\n\n[Tail]\ny=2"},
+        {"a quoted value in order stays quoted", "[History]\r\n2003001=\"10111213262811\"\r\n",
+         "[History]\r\n2003001=\"10111213262811\"\r\n"},
+        {"a GB18030 comment survives the rewrite", "; \xc0\xfa\xca\xb7\r\n[History]\r\n2003001=11101213262811\r\n",
+         "; \xc0\xfa\xca\xb7\r\n[History]\r\n2003001=10111213262811\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QByteArray> written = importedHistory(c.bytes);
+        ASSERT_TRUE(written) << c.name;
+        EXPECT_EQ(*written, c.written) << c.name;
+        // The loader reads the written file as it reads the chosen one.
+        const auto draws = [](const QByteArray& bytes) {
+            return parseHistorySection(platform::ProfileText::fromBytes(bytes).sectionLines(u"History"));
+        };
+        EXPECT_EQ(draws(*written).rows, draws(c.bytes).rows) << c.name;
+        EXPECT_EQ(draws(*written).drawNumbers, draws(c.bytes).drawNumbers) << c.name;
+    }
+    // A file with one line the loader skips is no history to import, however good the others are.
+    EXPECT_FALSE(importedHistory("[History]\r\n2003001=11101213262811\r\n2003002=10101213262811\r\n"));
+    EXPECT_FALSE(importedHistory("[History]\r\n2003001=11101213262811\r\n1999001=10111213262811\r\n"));
+}
+
 TEST(DrawRecords, TheShippedHistoryIsAHistoryFile) {
     QFile shipped(fixtures::shippedPath(QStringLiteral("Resources/Number.ini")));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(isHistoryFile(shipped.readAll()));
+    const QByteArray bytes = shipped.readAll();
+    EXPECT_TRUE(isHistoryFile(bytes));
+    EXPECT_EQ(importedHistory(bytes), bytes) << "every draw there lists its reds ascending";
 }
 
 TEST(DrawRecords, ACopyReplacesTheTargetWholeOrNotAtAll) {

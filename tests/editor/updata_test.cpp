@@ -8,6 +8,7 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
+#include "platform/savedialog.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -48,6 +49,7 @@ struct Editor {
     platform::PictureRegistry pictures;
     platform::ScriptedMessages messages;
     platform::ScriptedFileDialogs dialogs;
+    platform::ScriptedSaveDialogs saves;
     int refreshes = 0;
     std::unique_ptr<Updata> window;
 
@@ -478,22 +480,30 @@ TEST(DrawEditorCommands, AResourcesFolderThatCannotBeWrittenLosesNothing) {
 
 TEST(DrawEditorCommands, ImportReplacesTheHistoryOnlyWithAValidFile) {
     const QByteArray valid = "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n";
+    // The loader takes a draw whatever the order of its reds; the file then lists them ascending.
+    const QByteArray unordered = "[History]\r\n2003001=28131211261011\r\n2003002=04091920212612\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
-        bool taken;
+        QByteArray written; // "Number.ini" afterwards; empty when the file is refused
     } cases[] = {
-        {"a valid history", valid, true},
-        {"an HTML page", "<html><head><title>Error</title></head><body>502</body></html>", false},
-        {"a truncated file", "[History]\r\n2003001=10111213262811\r\n2003002=040919", false},
-        {"an empty file", "", false},
-        {"a red 34", "[History]\r\n2003001=10111213263411\r\n", false},
-        {"repeated reds", "[History]\r\n2003001=10101213262811\r\n", false},
-        {"a duplicate key", "[History]\r\n2003001=10111213262811\r\n2003001=04091920212612\r\n", false},
+        {"a valid history", valid, valid},
+        {"reds out of order", unordered, valid},
+        {"an HTML page", "<html><head><title>Error</title></head><body>502</body></html>", {}},
+        {"a truncated file", "[History]\r\n2003001=10111213262811\r\n2003002=040919", {}},
+        {"an empty file", "", {}},
+        {"a red 34", "[History]\r\n2003001=10111213263411\r\n", {}},
+        {"repeated reds", "[History]\r\n2003001=10101213262811\r\n", {}},
+        {"reds out of order beside a repeated red", "[History]\r\n2003001=28131211261011\r\n2003002=04041920212612\r\n",
+         {}},
+        {"a duplicate key", "[History]\r\n2003001=10111213262811\r\n2003001=04091920212612\r\n", {}},
+        {"a key of 2002", "[History]\r\n2002154=10111213262811\r\n2003001=04091920212612\r\n", {}},
+        {"reds out of order beside a bad key", "[History]\r\n2003001=28131211261011\r\n20030a2=04091920212612\r\n", {}},
     };
     for (const auto& c : cases) {
         Editor e;
-        e.dialogs.answerNext(e.dir.write(QStringLiteral("chosen.ini"), c.bytes));
+        const QString chosen = e.dir.write(QStringLiteral("chosen.ini"), c.bytes);
+        e.dialogs.answerNext(chosen);
         e.press("DataIn");
         ASSERT_EQ(e.dialogs.shown().size(), 1u);
         const platform::FileDialogRequest& dialog = e.dialogs.shown()[0];
@@ -501,10 +511,18 @@ TEST(DrawEditorCommands, ImportReplacesTheHistoryOnlyWithAValidFile) {
         EXPECT_EQ(dialog.title, QStringLiteral("导入"));
         EXPECT_EQ(dialog.filters, QStringList{QStringLiteral("ini文件 (*.ini)")});
         EXPECT_TRUE(dialog.fileName.isEmpty());
-        if (c.taken) {
+        if (!c.written.isEmpty()) {
             EXPECT_TRUE(e.messages.shown().empty()) << c.name; // nothing is asked
-            EXPECT_EQ(e.file(), c.bytes);
+            EXPECT_EQ(e.file(), c.written) << c.name;
+            // The history is the loader's reading of the chosen file itself.
+            CIniFile chosenIni;
+            chosenIni.SpecifyIni(chosen);
+            HistoryStore loaded;
+            LoadHistory(loaded, chosenIni);
+            EXPECT_EQ(e.history.HistoryHao, loaded.HistoryHao) << c.name;
+            EXPECT_EQ(e.history.HistoryQiHao, loaded.HistoryQiHao) << c.name;
             EXPECT_EQ(e.list().RowCount(), 3);
+            EXPECT_EQ(e.listText(1, 2), QStringLiteral("10 11 12 13 26 28 + 11")) << c.name;
             EXPECT_EQ(e.listText(2, 1), QStringLiteral("2003002"));
         } else {
             ASSERT_EQ(e.messages.shown().size(), 1u) << c.name;
@@ -520,7 +538,8 @@ TEST(DrawEditorCommands, ACancelledDialogDoesNothing) {
     Editor e;
     e.press("DataIn");
     e.press("DataOut");
-    EXPECT_EQ(e.dialogs.shown().size(), 2u);
+    EXPECT_EQ(e.dialogs.shown().size(), 1u);
+    EXPECT_EQ(e.saves.shown().size(), 1u);
     EXPECT_TRUE(e.messages.shown().empty());
     EXPECT_EQ(e.file(), kThreeNewest);
     EXPECT_EQ(QDir(e.dir.root()).entryList(QDir::Files).size(), 0);
@@ -530,25 +549,28 @@ TEST(DrawEditorCommands, ExportCopiesTheHistoryAndAsksBeforeOverwriting) {
     Editor e;
     const QString target = e.dir.path(QStringLiteral("out/copy.ini"));
     QDir().mkpath(e.dir.path(QStringLiteral("out")));
-    e.dialogs.answerNext(target);
+    e.saves.answerNext(target);
     e.press("DataOut");
-    const platform::FileDialogRequest& dialog = e.dialogs.shown().at(0);
-    EXPECT_EQ(dialog.kind, platform::FileDialogKind::Save);
+    const platform::SaveFileRequest& dialog = e.saves.shown().at(0);
     EXPECT_EQ(dialog.title, QStringLiteral("导出"));
-    EXPECT_EQ(dialog.filters, (QStringList{QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")}));
-    EXPECT_EQ(dialog.fileName, QStringLiteral("双色球历史数据.ini"));
+    ASSERT_EQ(dialog.filters.size(), 2u);
+    EXPECT_EQ(dialog.filters[0].description, QStringLiteral("ini文件"));
+    EXPECT_EQ(dialog.filters[0].pattern, QStringLiteral("*.ini"));
+    EXPECT_EQ(dialog.filters[1].description, QStringLiteral("所有文件"));
+    EXPECT_EQ(dialog.filters[1].pattern, QStringLiteral("*"));
+    EXPECT_EQ(dialog.defaultName, QStringLiteral("双色球历史数据.ini"));
     EXPECT_TRUE(e.messages.shown().empty()); // a new file: nothing asked, nothing reported
     EXPECT_EQ(e.dir.read(QStringLiteral("out/copy.ini")), kThreeNewest);
 
     // An existing file: No leaves it, Yes replaces it.
     e.dir.write(QStringLiteral("out/copy.ini"), "mine");
-    e.dialogs.answerNext(target);
+    e.saves.answerNext(target);
     e.messages.answerNext(MessageAnswer::No);
     e.press("DataOut");
     ASSERT_EQ(e.messages.shown().size(), 1u);
     expectQuestion(e.messages.shown()[0], QStringLiteral("文件已存在，想要覆盖吗？"));
     EXPECT_EQ(e.dir.read(QStringLiteral("out/copy.ini")), QByteArray("mine"));
-    e.dialogs.answerNext(target);
+    e.saves.answerNext(target);
     e.messages.answerNext(MessageAnswer::Yes);
     e.press("DataOut");
     EXPECT_EQ(e.dir.read(QStringLiteral("out/copy.ini")), kThreeNewest);
@@ -559,9 +581,40 @@ TEST(DrawEditorCommands, ExportCopiesTheHistoryAndAsksBeforeOverwriting) {
     EXPECT_EQ(e.file(), kThreeNewest);
 }
 
+TEST(DrawEditorCommands, ExportWritesTheNameWithTheChosenFiltersExtension) {
+    const QString typed = QStringLiteral("双色球历史数据");
+    const struct {
+        const char* name;
+        int filter; // 0 "ini文件", 1 "所有文件"
+        const char* existing;
+        const char* written;
+        bool asked;
+    } cases[] = {
+        {"ini filter", 0, nullptr, "双色球历史数据.ini", false},
+        {"all files", 1, nullptr, "双色球历史数据", false},
+        {"ini filter, the .ini file exists", 0, "双色球历史数据.ini", "双色球历史数据.ini", true},
+        {"ini filter, only the typed name exists", 0, "双色球历史数据", "双色球历史数据.ini", false},
+    };
+    for (const auto& c : cases) {
+        Editor e;
+        if (c.existing)
+            e.dir.write(QStringLiteral("out/") + QString::fromUtf8(c.existing), "mine");
+        QDir().mkpath(e.dir.path(QStringLiteral("out")));
+        e.saves.answerNext(e.dir.path(QStringLiteral("out/") + typed), c.filter);
+        e.messages.answerNext(MessageAnswer::Yes);
+        e.press("DataOut");
+        EXPECT_EQ(e.messages.shown().size(), c.asked ? 1u : 0u) << c.name;
+        EXPECT_EQ(e.dir.read(QStringLiteral("out/") + QString::fromUtf8(c.written)), kThreeNewest) << c.name;
+        // A file of another name than the one written stays as it was.
+        if (c.existing && qstrcmp(c.existing, c.written) != 0) {
+            EXPECT_EQ(e.dir.read(QStringLiteral("out/") + QString::fromUtf8(c.existing)), QByteArray("mine")) << c.name;
+        }
+    }
+}
+
 TEST(DrawEditorCommands, AnExportOntoTheHistoryItselfChangesNothing) {
     Editor e;
-    e.dialogs.answerNext(e.NumberIni.filePath());
+    e.saves.answerNext(e.NumberIni.filePath());
     e.messages.answerNext(MessageAnswer::Yes);
     e.press("DataOut");
     EXPECT_EQ(e.file(), kThreeNewest);
@@ -571,14 +624,14 @@ TEST(DrawEditorCommands, AnExportOntoTheHistoryItselfChangesNothing) {
 
 TEST(DrawEditorCommands, AFailedExportIsReportedAndLeavesNoFile) {
     Editor e;
-    e.dialogs.answerNext(e.dir.path(QStringLiteral("no/such/folder/copy.ini")));
+    e.saves.answerNext(e.dir.path(QStringLiteral("no/such/folder/copy.ini")));
     e.press("DataOut");
     ASSERT_EQ(e.messages.shown().size(), 1u);
     expectWarning(e.messages.shown()[0], QStringLiteral("导出失败，请检查所选的文件夹是否可以写入。"));
     EXPECT_FALSE(QFile::exists(e.dir.path(QStringLiteral("no/such/folder/copy.ini"))));
 
     e.dir.write(QStringLiteral("kept.ini"), "mine");
-    e.dialogs.answerNext(e.dir.path(QStringLiteral("kept.ini")));
+    e.saves.answerNext(e.dir.path(QStringLiteral("kept.ini")));
     e.messages.answerNext(MessageAnswer::Yes);
     {
         platform::AtomicWriteFailure failing;

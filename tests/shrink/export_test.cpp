@@ -118,6 +118,43 @@ TEST_F(Export, AnExistingFileIsReplacedOnlyAfterYes) {
     }
 }
 
+TEST_F(Export, TheNameWrittenHasTheChosenFiltersExtension) {
+    const QString typed = QStringLiteral("2012043期预测结果");
+    struct Case {
+        const char* name;
+        QString typed;
+        int filter; // 0 "文本文档(*.txt)", 1 "所有文件"
+        QString existing;
+        QString written;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"text, no extension", typed, 0, {}, typed + QStringLiteral(".txt"), false},
+        {"text, typed with .txt", QStringLiteral("name.txt"), 0, {}, QStringLiteral("name.txt"), false},
+        {"all files", typed, 1, {}, typed, false},
+        {"text, the .txt file exists", typed, 0, typed + QStringLiteral(".txt"), typed + QStringLiteral(".txt"), true},
+        {"text, only the typed name exists", typed, 0, typed, typed + QStringLiteral(".txt"), false},
+        {"all files, the typed name exists", typed, 1, typed, typed, true},
+    };
+    for (const Case& c : cases) {
+        fixtures::TempFolder folder;
+        messages.clear();
+        if (!c.existing.isEmpty())
+            folder.write(c.existing, "old content");
+        dialogs.answerNext(folder.path(c.typed), c.filter);
+        messages.answerNext(MessageAnswer::Yes);
+        EXPECT_TRUE(ExportShrinkResult(listOf(3), history)) << c.name;
+        ASSERT_EQ(messages.shown().size(), c.asked ? 1u : 0u) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(messages.shown()[0].text, QStringLiteral("文件已存在，想要覆盖吗？"));
+        }
+        EXPECT_EQ(folder.read(c.written), exportText(listOf(3))) << c.name;
+        if (!c.existing.isEmpty() && c.existing != c.written) {
+            EXPECT_EQ(folder.read(c.existing), "old content") << c.name;
+        }
+    }
+}
+
 TEST_F(Export, AFileThatCannotBeWrittenIsNamedAndTheOldOneStays) {
     dir.write("kept.txt", "old content");
     struct Case {
