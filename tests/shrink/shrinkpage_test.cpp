@@ -523,21 +523,38 @@ TEST(ShrinkPageRun, RandomModePicksAmongTheKept) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
-TEST(ShrinkPageRun, RandomModeWithNothingKeptShowsOnlyTheHeader) {
-    PageFixture f;
-    f.page.show();
-    f.listOf(1500);
-    f.page.pages().ShowFirstPage();
-    f.pickReds({1, 2, 3, 4, 5, 6, 7});
-    f.conditions.JOCond = {1, 0, 0, 0, 0, 0, 0, 0}; // no odd count allowed: nothing is kept
-    QTest::mouseClick(f.control<QRadioButton>("OptionRandom"), Qt::LeftButton);
-    f.control<QLineEdit>("TextNum")->setText(QStringLiteral("5"));
-    ASSERT_TRUE(f.runAndWait());
-    EXPECT_TRUE(f.shrink.ShrinkResult.empty());
-    EXPECT_EQ(f.result().RowCount(), 1);
-    EXPECT_EQ(f.result().CellText(0, 1), QStringLiteral("缩水结果"));
-    EXPECT_EQ(f.yenum(), QStringLiteral("1/2")) << "the label keeps its text";
-    EXPECT_TRUE(f.window.isEnabled());
+// A run that keeps nothing, after a run of six pages was left on page 3: the pages start afresh at
+// "0/0" in either mode, and no page button brings back a page of the earlier run.
+TEST(ShrinkPageRun, ARunKeepingNothingLeavesNoPagesToMoveThrough) {
+    for (const bool random : {true, false}) {
+        const char* mode = random ? "random" : "full";
+        PageFixture f;
+        f.page.show();
+        f.pickReds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}); // C(15, 6) = 5005 kept
+        ASSERT_TRUE(f.runAndWait()) << mode;
+        QTest::mouseClick(f.control<QPushButton>("NextPage"), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>("NextPage"), Qt::LeftButton);
+        ASSERT_EQ(f.yenum(), QStringLiteral("3/6")) << mode;
+
+        f.conditions.JOCond = {1, 0, 0, 0, 0, 0, 0, 0}; // no odd count allowed: nothing is kept
+        QTest::mouseClick(f.control<QRadioButton>(random ? "OptionRandom" : "OptionAnge"), Qt::LeftButton);
+        f.control<QLineEdit>("TextNum")->setText(QStringLiteral("5"));
+        ASSERT_TRUE(f.runAndWait()) << mode;
+        EXPECT_TRUE(f.shrink.ShrinkResult.empty()) << mode;
+        EXPECT_TRUE(f.window.isEnabled()) << mode;
+        f.control<QLineEdit>("Text1")->setText(QStringLiteral("2"));
+        for (const char* button : {"", "NextPage", "EndPage", "LastPage", "FirstPage", "Zhuan"}) {
+            if (*button)
+                QTest::mouseClick(f.control<QPushButton>(button), Qt::LeftButton);
+            EXPECT_EQ(f.yenum(), QStringLiteral("0/0")) << mode << " " << button;
+            EXPECT_EQ(f.result().RowCount(), 1) << mode << " " << button;
+            EXPECT_EQ(f.result().CellText(0, 1), QStringLiteral("缩水结果")) << mode << " " << button;
+            EXPECT_EQ(f.page.pages().PageCur(), 0) << mode << " " << button;
+            EXPECT_EQ(f.page.pages().PageTotal(), 0) << mode << " " << button;
+        }
+        EXPECT_EQ(f.control<QLineEdit>("Text1")->text(), QStringLiteral("2")) << mode;
+        EXPECT_TRUE(f.messages.shown().empty()) << mode;
+    }
 }
 
 TEST(ShrinkPageRun, FullModeWithNothingKeptShowsZeroPages) {

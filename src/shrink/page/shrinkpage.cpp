@@ -547,13 +547,13 @@ void ShrinkPage::finishRun() {
 }
 
 void ShrinkPage::showRunResult(bool randomMode, int picks) {
-    if (!randomMode) {
+    if (randomMode) {
+        std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        PickRandomResults(c_.shrink, picks, random); // nothing kept, nothing picked: the list stays empty
+    } else {
         c_.shrink.ShrinkResult = c_.shrink.ShrinkAll;
-        pages_->ShowFirstPage();
-        return;
     }
-    pages_->resetGrid();
-    std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (PickRandomResults(c_.shrink, picks, random) == 1)
-        pages_->ShowFirstPage();
+    // Every run that went through counts its own pages, an empty list as "0/0": the label and the
+    // page buttons must never go on with the pages of an earlier run.
+    pages_->ShowFirstPage();
 }
