@@ -70,7 +70,7 @@ int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random
 enum class ShrinkOutcome {
     Refused,       // a warning was shown; nothing changed
     ShowFirstPage, // ShrinkResult holds what the result page lists
-    NothingPicked, // random mode without a kept combination: the result grid is reset, no page shown
+    NothingPicked, // random mode without a kept combination: ShrinkResult is empty
 };
 
 // The run behind the start button: the full mode keeps every combination for the page; the random

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,40 @@ TEST(ShrinkPageInTheWindow, ButtonFourteenShowsItAndAnyChartHidesIt) {
     EXPECT_EQ(s.window->state().conditions.SelRedHao[16], 0);
     s.press(14);
     EXPECT_EQ(s.balls().redBalls().picks().size(), 17u);
+}
+
+// The page in the maximised window on a small and on a large screen (tests/CMakeLists.txt runs this
+// on both): every control inside the client area. On 1600 x 900 the page row lies where the page's
+// table puts it; on 1024 x 768 that place runs past the right edge, so the row, its order and
+// spacing kept, ends 10 pixels inside.
+TEST(ShrinkPageInTheWindow, EveryControlIsInsideTheMaximisedWindow) {
+    struct Case {
+        QSize screen;
+        bool moved;
+    };
+    const Case cases[] = {{{1024, 768}, true}, {{1600, 900}, false}};
+    const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                [](const Case& c) { return c.screen == ChartArea::screenSize(); });
+    if (c == std::end(cases))
+        GTEST_SKIP() << "needs a screen of 1024 x 768 or 1600 x 900";
+    Started s;
+    s.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window.get()));
+    s.press(14);
+    QCoreApplication::processEvents();
+    const QWidget* client = s.window->centralWidget();
+    for (const QString& name : ShrinkPage::controlNames())
+        EXPECT_TRUE(client->rect().contains(s.page().control(name)->geometry()))
+            << qPrintable(name) << " in " << client->width() << " x " << client->height();
+
+    const QStringList row = {"FirstPage", "LastPage", "NextPage", "EndPage", "Zhuan", "Text1", "Yenum"};
+    auto place = [&](int i) { return s.page().control(row[i])->geometry(); };
+    for (int i = 1; i < row.size(); ++i)
+        EXPECT_EQ(place(i).x(), place(i - 1).x() + place(i - 1).width() + 10) << qPrintable(row[i]);
+    if (c->moved)
+        EXPECT_EQ(place(6).x() + place(6).width(), client->width() - 10);
+    else
+        EXPECT_EQ(place(0).topLeft(), QPoint(550, 770));
 }
 
 TEST(ShrinkPageInTheWindow, ARunShowsTheProgressWindowAndGivesTheWindowBack) {

@@ -39,8 +39,10 @@ private:
     ProgressLog& log_;
 };
 
-// A shrink page on a window of its own, on a screen of 1024 x 768 pixels, with messages scripted.
+// A shrink page on a window of its own, on a screen of 1024 x 768 pixels unless told, with messages
+// scripted.
 struct PageFixture {
+    QSize screen;
     platform::ScriptedMessages messages;
     QWidget window;
     QWidget* client = new QWidget(&window);
@@ -53,12 +55,12 @@ struct PageFixture {
     ProgressLog progress;
     BallSelectGrids balls{client, pictures, conditions.SelRedHao, [this] { return shrinkShown; }};
     ShrinkPage page{ShrinkPageContext{&window, client, conditions, shrink, history, progressMode, balls,
-                                      [] { return QSize(1024, 768); },
+                                      [this] { return screen; },
                                       [this] { return std::make_unique<RecordingProgress>(progress); }}};
 
-    PageFixture() {
-        window.resize(1024, 768);
-        client->resize(1024, 768);
+    explicit PageFixture(QSize screenSize = QSize(1024, 768)) : screen(screenSize) {
+        window.resize(screen);
+        client->resize(screen);
         page.init();
     }
 

@@ -23,7 +23,8 @@ struct Place {
 TEST(ShrinkPageLayout, WorkedPositionsOnA768PixelScreen) {
     PageFixture f;
     f.page.show();
-    // B = 230 + 17 + 10 + 17 = 274; Result 550, 85, 1024 - 570, 768 - 225; its page row at 638.
+    // B = 230 + 17 + 10 + 17 = 274; Result 550, 85, 1024 - 570, 768 - 225; its page row at 638. These
+    // are the places the layout gives; the row's fitting into the client area follows once events run.
     const Place places[] = {
         {"SelRedLab", 20, 90, 73, 17},     {"SelRedQiuGrid", 22, 110, 244, 100}, {"ToolbarRed", 80, 85, 184, 22},
         {"OptionAnge", 20, 230, 73, 17},   {"OptionRandom", 20, 257, 73, 17},    {"TextNum", 93, 257, 81, 18},
@@ -58,6 +59,47 @@ TEST(ShrinkPageLayout, WorkedPositionsOnA768PixelScreen) {
     EXPECT_EQ(f.result().ColumnWidth(1), 2100);
     EXPECT_EQ(f.result().FixedRowCount(), 1);
     EXPECT_EQ(f.result().FixedColumnCount(), 1);
+}
+
+// The page row in the client area of a maximised window. Where its documented place fits (1600 x
+// 900) it stays there; on 1024 x 768 it would reach 1113, so the whole row moves 99 pixels left and
+// ends 10 pixels inside. Alike whether the client area had its size when the page was laid out or
+// gets it only afterwards, as a window being maximised does.
+TEST(ShrinkPageLayout, ThePageRowStaysInsideTheClientArea) {
+    struct Case {
+        QSize screen;
+        std::array<Place, 7> row;
+    };
+    const Case cases[] = {
+        {{1024, 768},
+         {{{"FirstPage", 451, 638, 73, 23}, {"LastPage", 534, 638, 73, 23}, {"NextPage", 617, 638, 73, 23},
+           {"EndPage", 700, 638, 73, 23}, {"Zhuan", 783, 638, 73, 23}, {"Text1", 866, 641, 57, 18},
+           {"Yenum", 933, 643, 81, 17}}}},
+        {{1600, 900},
+         {{{"FirstPage", 550, 770, 73, 23}, {"LastPage", 633, 770, 73, 23}, {"NextPage", 716, 770, 73, 23},
+           {"EndPage", 799, 770, 73, 23}, {"Zhuan", 882, 770, 73, 23}, {"Text1", 965, 773, 57, 18},
+           {"Yenum", 1032, 775, 81, 17}}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool sizedLater : {false, true}) {
+            const QString name = QStringLiteral("%1x%2%3").arg(c.screen.width()).arg(c.screen.height())
+                                     .arg(sizedLater ? QStringLiteral(", sized later") : QString());
+            PageFixture f(c.screen);
+            f.window.show();
+            if (sizedLater)
+                f.client->resize(200, 55);
+            f.page.show();
+            QCoreApplication::processEvents();
+            if (sizedLater)
+                f.client->resize(c.screen);
+            for (const Place& p : c.row)
+                EXPECT_EQ(f.page.control(QLatin1String(p.name))->geometry(), QRect(p.x, p.y, p.w, p.h))
+                    << qPrintable(name) << " " << p.name;
+            for (const QString& control : ShrinkPage::controlNames())
+                EXPECT_TRUE(f.client->rect().contains(f.page.control(control)->geometry()))
+                    << qPrintable(name) << " " << qPrintable(control);
+        }
+    }
 }
 
 TEST(ShrinkPageLayout, HideHidesAllFortyFiveAndThePicks) {
@@ -523,21 +565,38 @@ TEST(ShrinkPageRun, RandomModePicksAmongTheKept) {
     EXPECT_TRUE(f.messages.shown().empty());
 }
 
-TEST(ShrinkPageRun, RandomModeWithNothingKeptShowsOnlyTheHeader) {
-    PageFixture f;
-    f.page.show();
-    f.listOf(1500);
-    f.page.pages().ShowFirstPage();
-    f.pickReds({1, 2, 3, 4, 5, 6, 7});
-    f.conditions.JOCond = {1, 0, 0, 0, 0, 0, 0, 0}; // no odd count allowed: nothing is kept
-    QTest::mouseClick(f.control<QRadioButton>("OptionRandom"), Qt::LeftButton);
-    f.control<QLineEdit>("TextNum")->setText(QStringLiteral("5"));
-    ASSERT_TRUE(f.runAndWait());
-    EXPECT_TRUE(f.shrink.ShrinkResult.empty());
-    EXPECT_EQ(f.result().RowCount(), 1);
-    EXPECT_EQ(f.result().CellText(0, 1), QStringLiteral("缩水结果"));
-    EXPECT_EQ(f.yenum(), QStringLiteral("1/2")) << "the label keeps its text";
-    EXPECT_TRUE(f.window.isEnabled());
+// A run that keeps nothing, after a run of six pages was left on page 3: the pages start afresh at
+// "0/0" in either mode, and no page button brings back a page of the earlier run.
+TEST(ShrinkPageRun, ARunKeepingNothingLeavesNoPagesToMoveThrough) {
+    for (const bool random : {true, false}) {
+        const char* mode = random ? "random" : "full";
+        PageFixture f;
+        f.page.show();
+        f.pickReds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}); // C(15, 6) = 5005 kept
+        ASSERT_TRUE(f.runAndWait()) << mode;
+        QTest::mouseClick(f.control<QPushButton>("NextPage"), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>("NextPage"), Qt::LeftButton);
+        ASSERT_EQ(f.yenum(), QStringLiteral("3/6")) << mode;
+
+        f.conditions.JOCond = {1, 0, 0, 0, 0, 0, 0, 0}; // no odd count allowed: nothing is kept
+        QTest::mouseClick(f.control<QRadioButton>(random ? "OptionRandom" : "OptionAnge"), Qt::LeftButton);
+        f.control<QLineEdit>("TextNum")->setText(QStringLiteral("5"));
+        ASSERT_TRUE(f.runAndWait()) << mode;
+        EXPECT_TRUE(f.shrink.ShrinkResult.empty()) << mode;
+        EXPECT_TRUE(f.window.isEnabled()) << mode;
+        f.control<QLineEdit>("Text1")->setText(QStringLiteral("2"));
+        for (const char* button : {"", "NextPage", "EndPage", "LastPage", "FirstPage", "Zhuan"}) {
+            if (*button)
+                QTest::mouseClick(f.control<QPushButton>(button), Qt::LeftButton);
+            EXPECT_EQ(f.yenum(), QStringLiteral("0/0")) << mode << " " << button;
+            EXPECT_EQ(f.result().RowCount(), 1) << mode << " " << button;
+            EXPECT_EQ(f.result().CellText(0, 1), QStringLiteral("缩水结果")) << mode << " " << button;
+            EXPECT_EQ(f.page.pages().PageCur(), 0) << mode << " " << button;
+            EXPECT_EQ(f.page.pages().PageTotal(), 0) << mode << " " << button;
+        }
+        EXPECT_EQ(f.control<QLineEdit>("Text1")->text(), QStringLiteral("2")) << mode;
+        EXPECT_TRUE(f.messages.shown().empty()) << mode;
+    }
 }
 
 TEST(ShrinkPageRun, FullModeWithNothingKeptShowsZeroPages) {

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <random>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -60,7 +61,7 @@ struct ControlRow {
 
 // The 45 controls in the order LayoutShrinkPage places them. The red grid and toolbar belong to the
 // ball selection grids, the Result grid is placed by InitResultGrid.
-const ControlRow kControls[] = {
+constexpr ControlRow kControls[] = {
     {"SelRedLab", Kind::Label, "[选择红球]", 73, 17, at(20), at(90)},
     {"SelRedQiuGrid", Kind::RedGrid, "", 244, 100, at(22), at(110)},
     {"ToolbarRed", Kind::RedToolbar, "", 184, 22, at(80), at(85)},
@@ -109,6 +110,19 @@ const ControlRow kControls[] = {
 };
 constexpr int kControlCount = int(std::size(kControls));
 static_assert(kControlCount == 45);
+
+constexpr int tableIndex(std::string_view name) {
+    for (int i = 0; i < kControlCount; ++i)
+        if (name == kControls[i].name)
+            return i;
+    return -1;
+}
+// The page row under the Result grid, from "首页" to the page label, and the room it keeps from the
+// right edge of the client area where its documented place runs past it.
+constexpr int kPageRowFirst = tableIndex("FirstPage");
+constexpr int kPageRowLast = tableIndex("Yenum");
+static_assert(kPageRowLast - kPageRowFirst == 6);
+constexpr int kPageRowMargin = 10;
 
 // The items of the three drop-down lists.
 QStringList listItems(const QString& name) {
@@ -183,6 +197,8 @@ ShrinkPage::ShrinkPage(ShrinkPageContext context) : c_(std::move(context)) {
                              *control<QLineEdit>(QStringLiteral("Text1")), c_.shrink.ShrinkResult,
                              c_.screenSize, this);
     connectHandlers();
+    if (c_.parent)
+        c_.parent->installEventFilter(this);
     progressTimer_.setInterval(16);
     connect(&progressTimer_, &QTimer::timeout, this, [this] {
         if (run_ && progress_)
@@ -408,6 +424,32 @@ void ShrinkPage::LayoutShrinkPage() {
 
     for (QWidget* w : ordered_)
         w->setVisible(true);
+    // A window maximised a moment ago may get its size from the window system only when events run,
+    // so the row is fitted then, and again on every resize of the client area.
+    QMetaObject::invokeMethod(this, [this] { fitPageRow(); }, Qt::QueuedConnection);
+}
+
+void ShrinkPage::fitPageRow() {
+    QWidget* last = ordered_[std::size_t(kPageRowLast)];
+    if (!c_.parent || last->isHidden())
+        return;
+    for (int i = kPageRowFirst; i <= kPageRowLast; ++i)
+        place(i);
+    // On a small screen the documented place cuts "转到" and puts the page count off the window: the
+    // whole row moves left, its order and spacing kept, until its last control ends inside.
+    const int overflow = last->x() + last->width() + kPageRowMargin - c_.parent->width();
+    if (overflow <= 0)
+        return;
+    for (int i = kPageRowFirst; i <= kPageRowLast; ++i) {
+        QWidget* w = ordered_[std::size_t(i)];
+        w->move(w->x() - overflow, w->y());
+    }
+}
+
+bool ShrinkPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.parent && event->type() == QEvent::Resize)
+        fitPageRow();
+    return QObject::eventFilter(watched, event);
 }
 
 void ShrinkPage::HideShrinkPage() {
@@ -547,13 +589,13 @@ void ShrinkPage::finishRun() {
 }
 
 void ShrinkPage::showRunResult(bool randomMode, int picks) {
-    if (!randomMode) {
+    if (randomMode) {
+        std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        PickRandomResults(c_.shrink, picks, random); // nothing kept, nothing picked: the list stays empty
+    } else {
         c_.shrink.ShrinkResult = c_.shrink.ShrinkAll;
-        pages_->ShowFirstPage();
-        return;
     }
-    pages_->resetGrid();
-    std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (PickRandomResults(c_.shrink, picks, random) == 1)
-        pages_->ShowFirstPage();
+    // Every run that went through counts its own pages, an empty list as "0/0": the label and the
+    // page buttons must never go on with the pages of an earlier run.
+    pages_->ShowFirstPage();
 }

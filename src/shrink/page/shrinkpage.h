@@ -88,12 +88,16 @@ public:
 signals:
     void runFinished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Run;
     struct Controls;
     void createControls();
     void connectHandlers();
     void place(int row);
+    void fitPageRow();
     void finishRun();
     void showRunResult(bool randomMode, int picks);
     void clearAllCondition();
