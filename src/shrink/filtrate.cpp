@@ -533,9 +533,17 @@ public:
         if (sink_ && done_)
             sink_(done_);
         done_ = 0;
-        if (stop_ && stop_->load(std::memory_order_relaxed))
-            stopped_ = true;
         clock_.restart();
+    }
+
+    // Asked before every step of the outer three positions, the first step included, so that a stop
+    // ends the run at the next of them whatever the timing: a run shorter than one report would
+    // otherwise never look. One relaxed load per step of at most C(33, 3) is nothing beside the
+    // inner loops.
+    bool stopRequested() {
+        if (!stopped_ && stop_ && stop_->load(std::memory_order_relaxed))
+            stopped_ = true;
+        return stopped_;
     }
 
     // Position D takes every pool index from `from` on that leaves room for the positions after it
@@ -552,7 +560,7 @@ public:
         }
         for (int i = begin; i <= end; ++i) {
             if constexpr (D <= 3)
-                if (stopped_)
+                if (stopRequested())
                     return;
             const int x = pool_[std::size_t(i)];
             extend(c_, prefix, D, x, here);

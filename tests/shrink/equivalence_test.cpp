@@ -204,6 +204,8 @@ TEST(Equivalence, ThreadsKeepTheOneThreadList) {
     }
 }
 
+// A stop asked for before the run starts is seen at its first step, on one thread or several, however
+// fast the build: nothing is generated and nothing kept.
 TEST(Equivalence, AStoppedRunEndsEarly) {
     ConditionStore store;
     store.SelRedHao[0] = 1;
@@ -211,8 +213,10 @@ TEST(Equivalence, AStoppedRunEndsEarly) {
         store.SelRedHao[std::size_t(n)] = std::uint8_t(n);
     const std::atomic<bool> stop{true};
     for (int threads : {1, 4}) {
-        const std::vector<std::uint8_t> kept = FiltrateCombinations(store, HistoryStore{}, {threads, nullptr, &stop});
-        EXPECT_LT(kept.size(), std::size_t(1107568) * 6) << threads;
+        std::atomic<std::int64_t> done{0};
+        const std::vector<std::uint8_t> kept = FiltrateCombinations(store, HistoryStore{}, {threads, &done, &stop});
+        EXPECT_TRUE(kept.empty()) << threads << " threads kept " << kept.size() / 6;
+        EXPECT_EQ(done.load(), 0) << threads;
     }
 }
 
