@@ -1,7 +1,7 @@
 // The statistics and history look-ups on the shipped history.
 #include "shipped.h"
 
-#include "app/devtools.h"
+#include "devtools/devtools.h"
 #include "platform/pictures.h"
 #include "shrink/page/ballgrid.h"
 #include "stats/ballcountpage.h"

@@ -1,4 +1,4 @@
-#include "app/devtools.h"
+#include "devtools/devtools.h"
 #include "editor/updata.h"
 #include "history/history.h"
 #include "history/inifile.h"

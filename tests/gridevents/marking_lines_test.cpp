@@ -3,8 +3,8 @@
 // mark above; a second click takes the guess and its line away.
 
 #include "app/chartarea.h"
-#include "app/devtools.h"
 #include "app/mainwindow.h"
+#include "devtools/devtools.h"
 #include "gridevents/trendlines.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "app/devtools.h"
+#include "devtools/devtools.h"
 #include "stats/ballcountpage.h"
 #include "stats/barchart.h"
 #include "stats/historypage.h"

@@ -28,9 +28,9 @@
 // Fields are separated by tabs.
 
 #include "app/chartarea.h"
-#include "app/devtools.h"
 #include "app/mainwindow.h"
-#include "app/toolfolder.h"
+#include "devtools/devtools.h"
+#include "devtools/toolfolder.h"
 #include "history/history.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"

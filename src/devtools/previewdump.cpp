@@ -1,7 +1,7 @@
-#include "app/previewdump.h"
+#include "devtools/previewdump.h"
 
-#include "app/devtools.h"
 #include "app/mainwindow.h"
+#include "devtools/devtools.h"
 #include "gridevents/trendsegment.h"
 #include "history/style.h"
 #include "platform/chartgrid.h"

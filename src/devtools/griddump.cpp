@@ -48,12 +48,12 @@
 // the help window's text as UTF-8, its CR LF line ends kept; nothing when the window shows none.
 
 #include "app/chartarea.h"
-#include "app/devtools.h"
-#include "gridevents/trendlines.h"
 #include "app/mainwindow.h"
-#include "app/previewdump.h"
-#include "app/pagedump.h"
-#include "app/toolfolder.h"
+#include "devtools/devtools.h"
+#include "devtools/pagedump.h"
+#include "devtools/previewdump.h"
+#include "devtools/toolfolder.h"
+#include "gridevents/trendlines.h"
 #include "help/openhelp.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"

@@ -14,9 +14,9 @@
 // list as griddump prints a grid. The command changes DIR/Resources/Number.ini as the editor would.
 
 #include "app/editorhelp.h"
-#include "app/devtools.h"
-#include "app/toolfolder.h"
 #include "app/mainwindow.h"
+#include "devtools/devtools.h"
+#include "devtools/toolfolder.h"
 #include "platform/ballpickgrid.h"
 #include "platform/messages.h"
 #include "platform/savedialog.h"

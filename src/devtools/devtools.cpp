@@ -1,4 +1,4 @@
-#include "app/devtools.h"
+#include "devtools/devtools.h"
 
 #include "platform/chartgrid.h"
 #include "platform/pictureid.h"

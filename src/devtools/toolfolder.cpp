@@ -1,4 +1,4 @@
-#include "app/toolfolder.h"
+#include "devtools/toolfolder.h"
 
 #include "platform/messages.h"
 

@@ -1,9 +1,9 @@
-#include "app/pagedump.h"
+#include "devtools/pagedump.h"
 
 #include "app/chartarea.h"
-#include "app/devtools.h"
 #include "app/mainwindow.h"
-#include "app/toolfolder.h"
+#include "devtools/devtools.h"
+#include "devtools/toolfolder.h"
 #include "platform/chartgrid.h"
 #include "shrink/page/ballgrid.h"
 #include "stats/barchart.h"

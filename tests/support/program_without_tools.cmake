@@ -1,0 +1,17 @@
+# The developer's tools depend on the program, never the reverse: no source of the program outside
+# SOURCES/devtools includes one of their headers, so the program builds and ships without them.
+file(GLOB_RECURSE program_sources ${SOURCES}/*.h ${SOURCES}/*.cpp)
+set(offenders)
+foreach(source IN LISTS program_sources)
+    if(source MATCHES "^${SOURCES}/devtools/")
+        continue()
+    endif()
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"devtools/")
+    if(includes)
+        list(APPEND offenders ${source})
+    endif()
+endforeach()
+if(offenders)
+    string(REPLACE ";" "\n  " offenders "${offenders}")
+    message(FATAL_ERROR "The program includes a developer tool's header:\n  ${offenders}")
+endif()
