@@ -5,17 +5,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <optional>
 
 namespace {
 
 constexpr const char* kLocaleVariable = "LC_ALL";
-// What the machine had, while the program's own value stands in for it.
-struct MachineLocale {
-    bool wasSet = false;
-    QByteArray value;
-};
-std::optional<MachineLocale> machineLocale;
 
 // Qt 6 asks for the file dialog's type names ("Folder", "Drive", ...) under the icon provider's
 // name, while its Chinese catalogue still holds them under the file dialog's.
@@ -35,28 +28,24 @@ private:
 
 } // namespace
 
-void takeChineseAsSystemLocale() {
-    if (!machineLocale)
-        machineLocale = MachineLocale{qEnvironmentVariableIsSet(kLocaleVariable), qgetenv(kLocaleVariable)};
+MachineLocale takeChineseAsSystemLocale() {
+    MachineLocale machine{qEnvironmentVariableIsSet(kLocaleVariable), qgetenv(kLocaleVariable)};
     qputenv(kLocaleVariable, "zh_CN.UTF-8");
+    return machine;
 }
 
-QTranslator* useChineseLanguage(QCoreApplication& app) {
-    if (machineLocale) {
-        (void)QLocale::system(); // Qt reads the environment now, and keeps what it read
-        if (machineLocale->wasSet)
-            qputenv(kLocaleVariable, machineLocale->value);
-        else
-            qunsetenv(kLocaleVariable);
-        machineLocale.reset();
-    }
+void useChineseLanguage(QCoreApplication& app, const MachineLocale& machine) {
+    (void)QLocale::system(); // Qt reads the environment now at the latest, and keeps what it read
+    if (machine.wasSet)
+        qputenv(kLocaleVariable, machine.value);
+    else
+        qunsetenv(kLocaleVariable);
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* qtTexts = new QTranslator(&app);
     if (!qtTexts->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qtTexts;
-        return nullptr;
+        return;
     }
     QCoreApplication::installTranslator(qtTexts);
     QCoreApplication::installTranslator(new MovedQtTexts(*qtTexts, qtTexts));
-    return qtTexts;
 }

@@ -8,10 +8,10 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    takeChineseAsSystemLocale();
+    const MachineLocale machineLocale = takeChineseAsSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("岑舟双色球"));
-    useChineseLanguage(app);
+    useChineseLanguage(app, machineLocale);
     MainWindowOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.online = std::make_unique<NetworkOnlineUpdate>();

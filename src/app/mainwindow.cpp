@@ -58,8 +58,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
                    std::make_shared<HistoryDzb>(
                        StatsPageContext{state_.history, area_->tabControl(13), &ChartArea::screenSize,
                                         [this] { area_->showFamily(13); }},
-                       *balls_,
-                       options_.currentYear ? options_.currentYear : [] { return QDate::currentDate().year(); }),
+                       *balls_, options_.currentYear),
                    true);
     chartCustomCommand = [this] { showGraphCustom(settingsContext(), this); };
     styleCustomCommand = [this] { showStyleCustom(settingsContext(), this); };
@@ -190,22 +189,17 @@ void MainWindow::buildMenus() {
     QMenu* tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
     tool->setObjectName(QStringLiteral("Tool"));
     // A menu item that does nothing looks broken: a tool that cannot be started is said so.
-    struct DesktopToolItem {
-        const char* name;
-        QString caption;
-        platform::DesktopTool tool;
-        QString what;
-    };
-    for (const DesktopToolItem& item :
-         {DesktopToolItem{"Calculator", QStringLiteral("计算器(&C)"), platform::DesktopTool::Calculator,
-                          QStringLiteral("计算器")},
-          DesktopToolItem{"Notepad", QStringLiteral("记事本(&N)"), platform::DesktopTool::TextEditor,
-                          QStringLiteral("记事本")}})
-        add(tool, item.name, item.caption, {}, [tool = item.tool, what = item.what] {
-            if (!platform::startDesktopTool(tool))
+    const auto startTool = [](platform::DesktopTool t, const QString& what) {
+        return [t, what] {
+            if (!platform::startDesktopTool(t))
                 platform::showMessage({QStringLiteral("岑舟双色球"), QStringLiteral("无法启动%1。").arg(what),
                                        platform::MessageIcon::Warning});
-        });
+        };
+    };
+    add(tool, "Calculator", QStringLiteral("计算器(&C)"), {},
+        startTool(platform::DesktopTool::Calculator, QStringLiteral("计算器")));
+    add(tool, "Notepad", QStringLiteral("记事本(&N)"), {},
+        startTool(platform::DesktopTool::TextEditor, QStringLiteral("记事本")));
 
     QAction* update = menuBar()->addAction(QStringLiteral("升级(&U)"));
     update->setObjectName(QStringLiteral("SoftUpdata"));

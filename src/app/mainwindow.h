@@ -4,6 +4,7 @@
 #include "app/onlineupdate.h"
 #include "app/progresswindow.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -21,8 +22,8 @@ struct MainWindowOptions {
     std::unique_ptr<OnlineUpdate> online = std::make_unique<NoOnlineUpdate>();
     // Whether closing the window writes "Condition.bin" (a tool that only looks saves nothing).
     bool saveOnClose = true;
-    // The clock's year that the history look-ups read; empty for today's.
-    std::function<int()> currentYear;
+    // The clock's year that the history look-ups read.
+    std::function<int()> currentYear = [] { return QDate::currentDate().year(); };
 };
 
 // The main window "岑舟双色球": its start-up behind the progress window, the chart area, the menus

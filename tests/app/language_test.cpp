@@ -1,5 +1,6 @@
 // The program's language on a machine whose locale is English or C. Qt takes the system's locale
-// once, so this test has a main of its own that starts the application as the program does.
+// once, so this test has a main of its own that starts the application as the program does. CTest
+// runs it on a machine that sets LC_ALL and on one that leaves it unset.
 #include "app/language.h"
 
 #include <QAbstractFileIconProvider>
@@ -12,7 +13,7 @@
 
 namespace {
 
-QByteArray machineLocale; // LC_ALL as the machine set it
+MachineLocale machine; // LC_ALL as the machine set it, read apart from the program's own reading
 
 TEST(Language, QtsOwnDialogsReadChineseWhateverTheMachinesLocale) {
     const QDate date(2026, 12, 17);
@@ -27,19 +28,19 @@ TEST(Language, QtsOwnDialogsReadChineseWhateverTheMachinesLocale) {
 }
 
 TEST(Language, TheToolsTheProgramStartsKeepTheMachinesLocale) {
-    EXPECT_EQ(qgetenv("LC_ALL"), machineLocale);
+    EXPECT_EQ(qEnvironmentVariableIsSet("LC_ALL"), machine.wasSet);
+    EXPECT_EQ(qgetenv("LC_ALL"), machine.value);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("LC_ALL", "C");
-    machineLocale = qgetenv("LC_ALL");
+    machine = {qEnvironmentVariableIsSet("LC_ALL"), qgetenv("LC_ALL")};
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    takeChineseAsSystemLocale();
+    const MachineLocale taken = takeChineseAsSystemLocale();
     QApplication app(argc, argv);
-    useChineseLanguage(app);
+    useChineseLanguage(app, taken);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
