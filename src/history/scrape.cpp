@@ -75,19 +75,8 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
 
 namespace {
 
-ParsedHistory historyOf(const platform::ProfileText& profile) {
-    return parseHistorySection(profile.sectionLines(u"History"));
-}
-
-// The draws of a history file that holds valid draws and nothing else.
 std::optional<ParsedHistory> plausibleHistory(const QByteArray& bytes) {
-    const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
-    if (!profile.isLossless())
-        return std::nullopt;
-    ParsedHistory parsed = historyOf(profile);
-    if (parsed.skippedLines != 0 || parsed.rows.empty())
-        return std::nullopt;
-    return parsed;
+    return wholeHistory(platform::ProfileText::fromBytes(bytes));
 }
 
 } // namespace
@@ -101,7 +90,8 @@ bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local) {
     if (!incoming)
         return false;
     // Both lists are sorted by draw number, and draw numbers of seven digits sort as their text.
-    const QStringList held = historyOf(platform::ProfileText::fromBytes(local)).drawNumbers;
+    const QStringList held =
+        parseHistorySection(platform::ProfileText::fromBytes(local).sectionLines(u"History")).drawNumbers;
     return std::includes(incoming->drawNumbers.begin(), incoming->drawNumbers.end(), held.begin(), held.end());
 }
 

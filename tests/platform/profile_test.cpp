@@ -61,6 +61,20 @@ TEST(ProfileRead, LongLineIsReadWhole) {
     EXPECT_EQ(read->size(), 10000);
 }
 
+TEST(ProfileRewrite, ChangesOnlyTheValuesThatDifferInTheFirstSectionOfTheName) {
+    ProfileText profile =
+        ProfileText::fromBytes("[S]\r\n k = 1 \r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1");
+    const auto bumpK = [](const platform::ProfileEntry& entry) {
+        return entry.key == u"k" ? entry.value + u'0' : entry.value;
+    };
+    EXPECT_TRUE(profile.rewriteValues(u"s", bumpK));
+    EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\nk=10\r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1"));
+    const auto unchanged = [](const platform::ProfileEntry& entry) { return entry.value; };
+    EXPECT_FALSE(profile.rewriteValues(u"S", unchanged));
+    EXPECT_FALSE(profile.rewriteValues(u"Missing", bumpK));
+    EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\nk=10\r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1"));
+}
+
 TEST(ProfileRead, SectionLinesAreTrimmedNonBlankLinesInOrder) {
     const auto lines =
         ProfileText::fromBytes("[H]\r\n b=2 \r\n\r\nstray\r\n[Other]\r\nc=3\r\n").sectionLines(u"h");
