@@ -51,10 +51,8 @@ bool copyFileAtomically(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return platform::writeFileAtomically(to, bytes);
+    const std::optional<QByteArray> bytes = platform::readWholeFile(in);
+    return bytes && platform::writeFileAtomically(to, *bytes);
 }
 
 } // namespace editor
