@@ -339,9 +339,8 @@ void Updata::DataDel() {
 }
 
 void Updata::DataIn() {
-    const std::optional<QString> file = platform::askFileName(
-        {platform::FileDialogKind::Open, QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")},
-         CDialogFileName_});
+    const std::optional<QString> file =
+        platform::askFileName({QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")}, CDialogFileName_});
     if (!file)
         return;
     CDialogFileName_ = *file;
