@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
@@ -55,20 +54,17 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
         const int issue = key.mid(4).toInt();
         if (key.size() != 7 || year < 2003 || year > 2100 || issue < 1)
             continue;
-        std::array<int, 7> numbers{};
+        DrawRow numbers{};
         bool valid = true;
         for (int g = 0; g < 7 && valid; ++g) {
             const QString text = match.captured(g + 2);
-            numbers[std::size_t(g)] = text.size() <= 2 ? text.toInt() : 0;
+            numbers[std::size_t(g)] = std::int16_t(text.size() <= 2 ? text.toInt() : 0);
             valid = numbers[std::size_t(g)] >= 1 && numbers[std::size_t(g)] <= (g < 6 ? 33 : 16);
         }
         std::sort(numbers.begin(), numbers.begin() + 6);
         if (!valid || std::adjacent_find(numbers.begin(), numbers.begin() + 6) != numbers.begin() + 6)
             continue;
-        QString value;
-        for (int n : numbers)
-            value += ballText(n);
-        draws.push_back({key, value});
+        draws.push_back({key, drawValueText(numbers)});
     }
     return draws;
 }
