@@ -50,6 +50,8 @@ static void BM_ImportHistory(benchmark::State& state) {
     } else {
         bytes = descendingHistory();
     }
+    if (!editor::importedHistory(bytes))
+        return state.SkipWithError("not taken for a history file");
     for (auto _ : state)
         benchmark::DoNotOptimize(editor::importedHistory(bytes));
 }
