@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace editor {
 
@@ -27,46 +28,19 @@ bool isLoadableDrawNumber(const QString& drawNumber) {
     return parsed.skippedLines == 0 && parsed.rows.size() == 1;
 }
 
-namespace {
-
-const QString kHistorySection = QStringLiteral("History");
-
-// A history file's text and what the loader makes of its section History, when the loader takes
-// every line there for a draw.
-struct HistoryFile {
-    platform::ProfileText text;
-    ParsedHistory draws;
-};
-
-std::optional<HistoryFile> readHistoryFile(const QByteArray& bytes) {
-    HistoryFile file{platform::ProfileText::fromBytes(bytes), {}};
-    if (!file.text.isLossless())
-        return std::nullopt;
-    const QStringList lines = file.text.sectionLines(kHistorySection);
-    file.draws = parseHistorySection(lines);
-    if (lines.isEmpty() || file.draws.skippedLines != 0 || file.draws.rows.size() != std::size_t(lines.size()))
-        return std::nullopt;
-    return file;
-}
-
-} // namespace
-
-bool isHistoryFile(const QByteArray& bytes) {
-    return readHistoryFile(bytes).has_value();
-}
-
 std::optional<QByteArray> importedHistory(const QByteArray& bytes) {
-    std::optional<HistoryFile> file = readHistoryFile(bytes);
-    if (!file)
+    platform::ProfileText text = platform::ProfileText::fromBytes(bytes);
+    const std::optional<ParsedHistory> draws = wholeHistory(text);
+    if (!draws)
         return std::nullopt;
-    bool rewritten = false;
-    for (std::size_t i = 0; i < file->draws.rows.size(); ++i) {
-        const QString& key = file->draws.drawNumbers[qsizetype(i)];
-        const QString loaded = drawValueText(file->draws.rows[i]);
-        if (file->text.value(kHistorySection, key) != loaded)
-            rewritten = file->text.setValue(kHistorySection, key, loaded) || rewritten;
-    }
-    return rewritten ? file->text.toReadableBytes() : std::optional<QByteArray>(bytes);
+    QHash<QString, QString> loaded;
+    loaded.reserve(draws->drawNumbers.size());
+    for (std::size_t i = 0; i < draws->rows.size(); ++i)
+        loaded.insert(draws->drawNumbers[qsizetype(i)], drawValueText(draws->rows[i]));
+    // Every entry of the section is the draw of its own key.
+    const bool rewritten = text.rewriteValues(
+        u"History", [&loaded](const platform::ProfileEntry& entry) { return loaded.value(entry.key); });
+    return rewritten ? text.toReadableBytes() : std::optional<QByteArray>(bytes);
 }
 
 bool copyFileAtomically(const QString& from, const QString& to) {
@@ -77,10 +51,8 @@ bool copyFileAtomically(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return platform::writeFileAtomically(to, bytes);
+    const std::optional<QByteArray> bytes = platform::readWholeFile(in);
+    return bytes && platform::writeFileAtomically(to, *bytes);
 }
 
 } // namespace editor

@@ -20,16 +20,13 @@ QString valueText(const SelHaoArray& SelHao);
 // Whether the history loader takes `drawNumber` as the key of a draw.
 bool isLoadableDrawNumber(const QString& drawNumber);
 
-// Whether `bytes` is a history file that may replace "Number.ini": its section History holds at
-// least one draw and the loader takes every non-blank line there for a draw (a draw number it
-// accepts, six distinct reds 1..33 in any order, a blue 1..16, no key twice), and its bytes read
-// back unchanged.
-bool isHistoryFile(const QByteArray& bytes);
-
 // What an import of `bytes` writes to "Number.ini": the file as it is, except that a draw whose
 // value the loader reads otherwise than it is written (reds not ascending) gets the value the
 // loader makes of it, so that the history file lists every draw as the program shows it. No value
-// when `bytes` is not a history file.
+// when `bytes` is not a history file that may replace "Number.ini": its section History holds at
+// least one draw and the loader takes every non-blank line there for a draw (a draw number it
+// accepts, six distinct reds 1..33 in any order, a blue 1..16, no key twice), and its bytes read
+// back unchanged.
 std::optional<QByteArray> importedHistory(const QByteArray& bytes);
 
 // The largest file taken for a history: a file many times the size of every draw there can be.

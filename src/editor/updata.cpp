@@ -339,20 +339,17 @@ void Updata::DataDel() {
 }
 
 void Updata::DataIn() {
-    const std::optional<QString> file = platform::askFileName(
-        {platform::FileDialogKind::Open, QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")},
-         CDialogFileName_});
+    const std::optional<QString> file =
+        platform::askFileName({QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")}, CDialogFileName_});
     if (!file)
         return;
     CDialogFileName_ = *file;
-    QByteArray bytes;
     QFile in(*file);
-    bool read = QFileInfo(*file).size() <= editor::kMaxHistoryFileBytes && in.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = in.readAll();
-        read = in.error() == QFileDevice::NoError;
-    }
-    const std::optional<QByteArray> imported = read ? editor::importedHistory(bytes) : std::nullopt;
+    const std::optional<QByteArray> bytes =
+        QFileInfo(*file).size() <= editor::kMaxHistoryFileBytes && in.open(QIODevice::ReadOnly)
+            ? platform::readWholeFile(in)
+            : std::nullopt;
+    const std::optional<QByteArray> imported = bytes ? editor::importedHistory(*bytes) : std::nullopt;
     if (!imported) {
         warn(kNotHistoryFile);
         return;

@@ -96,6 +96,15 @@ ParsedHistory parseHistorySection(const QStringList& lines) {
     return out;
 }
 
+std::optional<ParsedHistory> wholeHistory(const platform::ProfileText& profile) {
+    if (!profile.isLossless())
+        return std::nullopt;
+    ParsedHistory parsed = parseHistorySection(profile.sectionLines(u"History"));
+    if (parsed.skippedLines != 0 || parsed.rows.empty())
+        return std::nullopt;
+    return parsed;
+}
+
 void LoadHistory(HistoryStore& store, CIniFile& numberIni) {
     ParsedHistory parsed = parseHistorySection(numberIni.ReadSection(QStringLiteral("History")));
     store.HistoryCount = int(parsed.rows.size());

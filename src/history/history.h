@@ -4,10 +4,14 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 class CIniFile;
+namespace platform {
+class ProfileText;
+}
 
 // One history row: slots 0..5 the six reds in ascending order, slot 6 the blue.
 using DrawRow = std::array<std::int16_t, 7>;
@@ -68,6 +72,10 @@ struct ParsedHistory {
 // a blue 1..16. A key is decided by its first line: a later line of the key is skipped, and a first
 // line that is invalid leaves the key out.
 ParsedHistory parseHistorySection(const QStringList& lines);
+
+// The draws of a file that is a whole history and nothing else: its text reads back unchanged, and
+// its section History holds at least one draw and no line the loader skips. No value otherwise.
+std::optional<ParsedHistory> wholeHistory(const platform::ProfileText& profile);
 
 inline const QString kHistoryWarningText = QStringLiteral("历史数据有误，请立即在线更新数据！");
 inline const QString kHistoryWarningTitle = QStringLiteral("岑舟双色球提醒您");

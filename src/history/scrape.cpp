@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
@@ -55,39 +54,25 @@ std::vector<ScrapedDraw> scrapeDraws(const QString& page, DrawSource source) {
         const int issue = key.mid(4).toInt();
         if (key.size() != 7 || year < 2003 || year > 2100 || issue < 1)
             continue;
-        std::array<int, 7> numbers{};
+        DrawRow numbers{};
         bool valid = true;
         for (int g = 0; g < 7 && valid; ++g) {
             const QString text = match.captured(g + 2);
-            numbers[std::size_t(g)] = text.size() <= 2 ? text.toInt() : 0;
+            numbers[std::size_t(g)] = std::int16_t(text.size() <= 2 ? text.toInt() : 0);
             valid = numbers[std::size_t(g)] >= 1 && numbers[std::size_t(g)] <= (g < 6 ? 33 : 16);
         }
         std::sort(numbers.begin(), numbers.begin() + 6);
         if (!valid || std::adjacent_find(numbers.begin(), numbers.begin() + 6) != numbers.begin() + 6)
             continue;
-        QString value;
-        for (int n : numbers)
-            value += ballText(n);
-        draws.push_back({key, value});
+        draws.push_back({key, drawValueText(numbers)});
     }
     return draws;
 }
 
 namespace {
 
-ParsedHistory historyOf(const platform::ProfileText& profile) {
-    return parseHistorySection(profile.sectionLines(u"History"));
-}
-
-// The draws of a history file that holds valid draws and nothing else.
 std::optional<ParsedHistory> plausibleHistory(const QByteArray& bytes) {
-    const platform::ProfileText profile = platform::ProfileText::fromBytes(bytes);
-    if (!profile.isLossless())
-        return std::nullopt;
-    ParsedHistory parsed = historyOf(profile);
-    if (parsed.skippedLines != 0 || parsed.rows.empty())
-        return std::nullopt;
-    return parsed;
+    return wholeHistory(platform::ProfileText::fromBytes(bytes));
 }
 
 } // namespace
@@ -101,7 +86,8 @@ bool mayReplaceHistory(const QByteArray& downloaded, const QByteArray& local) {
     if (!incoming)
         return false;
     // Both lists are sorted by draw number, and draw numbers of seven digits sort as their text.
-    const QStringList held = historyOf(platform::ProfileText::fromBytes(local)).drawNumbers;
+    const QStringList held =
+        parseHistorySection(platform::ProfileText::fromBytes(local).sectionLines(u"History")).drawNumbers;
     return std::includes(incoming->drawNumbers.begin(), incoming->drawNumbers.end(), held.begin(), held.end());
 }
 

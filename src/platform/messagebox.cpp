@@ -68,10 +68,7 @@ void installWidgetMessageBoxes(QWidget* parent) {
     });
     setFileDialogHandler([](const FileDialogRequest& request) -> std::optional<QString> {
         QFileDialog dialog(QApplication::activeWindow(), request.title);
-        const bool save = request.kind == FileDialogKind::Save;
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(request.filters);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);

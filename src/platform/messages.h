@@ -52,14 +52,8 @@ private:
     std::vector<MessageRequest> shown_;
 };
 
-// An open or save dialog. Filters are shown in their order, each as "name (*.ext)"; the save
-// dialog never asks about an existing file itself: the command that asked for the name decides.
-// The program's commands ask for a file to write through askSaveFileName (platform/savedialog.h),
-// which gives a name typed without an extension the chosen filter's one; this save dialog does not.
-enum class FileDialogKind { Open, Save };
-
+// A dialog that opens an existing file. Filters are shown in their order, each as "name (*.ext)".
 struct FileDialogRequest {
-    FileDialogKind kind = FileDialogKind::Open;
     QString title;
     QStringList filters;
     QString fileName; // the name the dialog starts with; may be empty

@@ -194,6 +194,25 @@ bool ProfileText::setValue(const QString& section, const QString& key, const std
     return true;
 }
 
+bool ProfileText::rewriteValues(QStringView section, const std::function<QString(const ProfileEntry&)>& valueOf) {
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return false;
+    bool changed = false;
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const std::optional<ProfileEntry> entry = parseProfileEntry(lines_[i]);
+        if (!entry)
+            continue;
+        const QString value = valueOf(*entry);
+        if (value != entry->value) {
+            lines_[i] = entry->key + u'=' + value;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 std::optional<QString> readProfileString(const QString& path, const QString& section, const QString& key) {
     return ProfileText::fromBytes(readFile(path)).value(section, key);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     // missing value deletes every entry of the key in the section, so that no older duplicate comes
     // to light. Returns whether the text changed.
     bool setValue(const QString& section, const QString& key, const std::optional<QString>& value);
+
+    // Gives every entry of the section the value `valueOf` returns for it, where that differs from
+    // the value it has, in one pass over the section; a rewritten entry keeps its key and line end.
+    // Returns whether the text changed.
+    bool rewriteValues(QStringView section, const std::function<QString(const ProfileEntry&)>& valueOf);
 
     // Whether the text encodes back to exactly the bytes it was read from; a file with bytes that
     // are valid in neither encoding does not.

@@ -63,7 +63,7 @@ TEST(DrawRecords, OnlyAWholeValidHistoryFileIsTakenForImport) {
         {"bytes valid in no encoding", "[Other]\r\nx=\xff\xff\xff\r\n[History]\r\n2003001=10111213262811\r\n", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isHistoryFile(c.bytes), c.valid) << c.name;
+        EXPECT_EQ(importedHistory(c.bytes).has_value(), c.valid) << c.name;
 }
 
 TEST(DrawRecords, AnImportWritesEveryDrawAsTheLoaderReadsIt) {
@@ -101,7 +101,6 @@ TEST(DrawRecords, TheShippedHistoryIsAHistoryFile) {
     QFile shipped(fixtures::shippedPath(QStringLiteral("Resources/Number.ini")));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray bytes = shipped.readAll();
-    EXPECT_TRUE(isHistoryFile(bytes));
     EXPECT_EQ(importedHistory(bytes), bytes) << "every draw there lists its reds ascending";
 }
 

@@ -507,7 +507,6 @@ TEST(DrawEditorCommands, ImportReplacesTheHistoryOnlyWithAValidFile) {
         e.press("DataIn");
         ASSERT_EQ(e.dialogs.shown().size(), 1u);
         const platform::FileDialogRequest& dialog = e.dialogs.shown()[0];
-        EXPECT_EQ(dialog.kind, platform::FileDialogKind::Open);
         EXPECT_EQ(dialog.title, QStringLiteral("导入"));
         EXPECT_EQ(dialog.filters, QStringList{QStringLiteral("ini文件 (*.ini)")});
         EXPECT_TRUE(dialog.fileName.isEmpty());

@@ -40,6 +40,7 @@ TEST(Messages, WithoutHandlerTheDefaultAnswerIsReturned) {
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -98,7 +99,7 @@ TEST(FileDialogs, ScriptedAnswersComeFirstThenACancel) {
     ScriptedFileDialogs dialogs;
     dialogs.answerNext(QStringLiteral("/tmp/a.ini"));
     dialogs.answerNext(std::nullopt);
-    const FileDialogRequest open{FileDialogKind::Open, QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")}, {}};
+    const FileDialogRequest open{QStringLiteral("导入"), {QStringLiteral("ini文件 (*.ini)")}, {}};
     EXPECT_EQ(askFileName(open), QStringLiteral("/tmp/a.ini"));
     EXPECT_EQ(askFileName(open), std::nullopt);
     EXPECT_EQ(askFileName(open), std::nullopt);
@@ -108,11 +109,11 @@ TEST(FileDialogs, ScriptedAnswersComeFirstThenACancel) {
 
 TEST(FileDialogs, WithoutHandlerADialogCountsAsCancelled) {
     FileDialogHandler before = setFileDialogHandler(nullptr);
-    EXPECT_EQ(askFileName({FileDialogKind::Save, QStringLiteral("导出"), {}, QStringLiteral("x.ini")}), std::nullopt);
+    EXPECT_EQ(askFileName({QStringLiteral("导入"), {}, QStringLiteral("x.ini")}), std::nullopt);
     setFileDialogHandler(std::move(before));
 }
 
-TEST(WidgetFileDialogs, ShowTitleFiltersAndNameAndLeaveOverwritingToTheCommand) {
+TEST(WidgetFileDialogs, ShowTitleAndFiltersAndOpenOnlyAnExistingFile) {
     FileDialogHandler before = setFileDialogHandler(nullptr);
     MessageHandler beforeMessages = setMessageHandler(nullptr);
     installWidgetMessageBoxes();
@@ -120,16 +121,17 @@ TEST(WidgetFileDialogs, ShowTitleFiltersAndNameAndLeaveOverwritingToTheCommand) 
     struct Seen {
         QString title;
         QStringList filters;
-        bool save = false, confirms = true;
+        bool opensExistingFile = false;
     } seen;
     const QString chosen = dir.filePath(QStringLiteral("双色球历史数据.ini"));
+    QFile(chosen).open(QIODevice::WriteOnly);
     for (const bool cancel : {false, true}) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode() == QFileDialog::AcceptSave,
-                    !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+            seen = {dialog->windowTitle(), dialog->nameFilters(),
+                    dialog->acceptMode() == QFileDialog::AcceptOpen && dialog->fileMode() == QFileDialog::ExistingFile};
             if (cancel) {
                 dialog->reject();
             } else {
@@ -137,13 +139,12 @@ TEST(WidgetFileDialogs, ShowTitleFiltersAndNameAndLeaveOverwritingToTheCommand) 
                 static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as its button calls it
             }
         });
-        const auto answer = askFileName({FileDialogKind::Save, QStringLiteral("导出"),
+        const auto answer = askFileName({QStringLiteral("导入"),
                                          {QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")},
                                          QStringLiteral("双色球历史数据.ini")});
-        EXPECT_EQ(seen.title, QStringLiteral("导出"));
+        EXPECT_EQ(seen.title, QStringLiteral("导入"));
         EXPECT_EQ(seen.filters, (QStringList{QStringLiteral("ini文件 (*.ini)"), QStringLiteral("所有文件 (*)")}));
-        EXPECT_TRUE(seen.save);
-        EXPECT_FALSE(seen.confirms);
+        EXPECT_TRUE(seen.opensExistingFile);
         if (cancel)
             EXPECT_EQ(answer, std::nullopt);
         else

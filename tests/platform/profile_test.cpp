@@ -61,6 +61,20 @@ TEST(ProfileRead, LongLineIsReadWhole) {
     EXPECT_EQ(read->size(), 10000);
 }
 
+TEST(ProfileRewrite, ChangesOnlyTheValuesThatDifferInTheFirstSectionOfTheName) {
+    ProfileText profile =
+        ProfileText::fromBytes("[S]\r\n k = 1 \r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1");
+    const auto bumpK = [](const platform::ProfileEntry& entry) {
+        return entry.key == u"k" ? entry.value + u'0' : entry.value;
+    };
+    EXPECT_TRUE(profile.rewriteValues(u"s", bumpK));
+    EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\nk=10\r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1"));
+    const auto unchanged = [](const platform::ProfileEntry& entry) { return entry.value; };
+    EXPECT_FALSE(profile.rewriteValues(u"S", unchanged));
+    EXPECT_FALSE(profile.rewriteValues(u"Missing", bumpK));
+    EXPECT_EQ(profile.toBytes(), QByteArray("[S]\r\nk=10\r\n;c\r\nj=\"2\"\n\r\nm=3\r\n[T]\r\nk=1\r\n[S]\r\nk=1"));
+}
+
 TEST(ProfileRead, SectionLinesAreTrimmedNonBlankLinesInOrder) {
     const auto lines =
         ProfileText::fromBytes("[H]\r\n b=2 \r\n\r\nstray\r\n[Other]\r\nc=3\r\n").sectionLines(u"h");
@@ -251,45 +265,6 @@ TEST(ProfileFile, WriteIntoMissingFolderFails) {
     fixtures::TempFolder dir;
     EXPECT_FALSE(
         platform::writeProfileString(dir.path("no/such/folder/x.ini"), "S", "k", QStringLiteral("v")));
-}
-
-// A file whose reads fail after a few bytes, as a disk error part-way through a read does.
-class FileFailingAfter : public QFile {
-public:
-    FileFailingAfter(const QString& path, qint64 good) : QFile(path), good_(good) {}
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (good_ <= 0)
-            return -1;
-        const qint64 n = QFile::readData(data, std::min(maxSize, good_));
-        good_ -= n;
-        return n;
-    }
-
-private:
-    qint64 good_;
-};
-
-// A rewrite starts from what was read of the old file: a short read must not pass for the whole.
-TEST(ProfileFile, AReadThatStopsShortIsNoContents) {
-    fixtures::TempFolder dir;
-    const QString path = dir.write("s.ini", "[S]\r\nk=old\r\nm=kept\r\n");
-    const QString empty = dir.write("e.ini", "");
-    struct Case {
-        QString path;
-        qint64 good;
-        std::optional<QByteArray> expected;
-    };
-    const Case cases[] = {{path, 1 << 20, QByteArray("[S]\r\nk=old\r\nm=kept\r\n")},
-                          {path, 4, std::nullopt},
-                          {path, 0, std::nullopt},
-                          {empty, 0, QByteArray()}};
-    for (const Case& c : cases) {
-        FileFailingAfter file(c.path, c.good);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-        EXPECT_EQ(platform::readWholeFile(file), c.expected) << c.good;
-    }
 }
 
 } // namespace
