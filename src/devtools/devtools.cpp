@@ -1,7 +1,9 @@
 #include "devtools/devtools.h"
 
+#include "platform/ballpickgrid.h"
 #include "platform/chartgrid.h"
 #include "platform/pictureid.h"
+#include "shrink/page/ballgrid.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -25,6 +27,14 @@ void clickCell(platform::ChartGrid& grid, int row, int column) {
         grid.setLeftVisibleColumn(column);
     const QPoint centre = grid.cellGeometry().cellRect(row, column).center();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+}
+
+void clickBall(platform::ChartGrid& grid, int n) {
+    // The shrink page's ball grids and the draw editor's pick grids are classes of their own that lay
+    // the balls out alike, ten to a row from 1; the assertion keeps them alike.
+    static_assert(BallGrid::kColumns == platform::BallPickGrid::kColumns);
+    const auto [row, column] = BallGrid::cellOf(n);
+    clickCell(grid, row, column);
 }
 
 void chooseItem(QComboBox& list, int index) {

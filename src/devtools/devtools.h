@@ -11,6 +11,10 @@ class ChartGrid;
 // Clicks the middle of a cell of a shown grid with the left mouse button, as a user would.
 void clickCell(platform::ChartGrid& grid, int row, int column);
 
+// Clicks the cell of ball n (1..) of a shown ball grid: the shrink page's, a condition dialog's or the
+// draw editor's.
+void clickBall(platform::ChartGrid& grid, int n);
+
 // Chooses item `index` of a drop-down list as a user does: the selection, then the list's handler.
 void chooseItem(QComboBox& list, int index);
 

@@ -31,7 +31,6 @@
 #include "app/mainwindow.h"
 #include "devtools/devtools.h"
 #include "devtools/toolfolder.h"
-#include "history/history.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "shrink/conditionstore.h"
@@ -52,6 +51,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -71,30 +71,54 @@ struct Step {
     QString argument;
 };
 
-const QStringList kVerbs = {QStringLiteral("dump"),      QStringLiteral("click"),  QStringLiteral("select"),
-                            QStringLiteral("pick"),      QStringLiteral("cell"),   QStringLiteral("item"),
-                            QStringLiteral("itemcheck"), QStringLiteral("answer"), QStringLiteral("ok"),
-                            QStringLiteral("close"),     QStringLiteral("esc")};
+// What follows a step's verb.
+enum class StepForm {
+    Bare,       // nothing: "verb"
+    Answer,     // "verb:Yes" or "verb:No"
+    Name,       // "verb:NAME"
+    NameValue,  // "verb:NAME=ARG"
+};
+struct StepVerb {
+    const char16_t* verb;
+    StepForm form;
+};
+constexpr StepVerb kVerbs[] = {
+    {u"dump", StepForm::Bare},          {u"ok", StepForm::Bare},
+    {u"close", StepForm::Bare},         {u"esc", StepForm::Bare},
+    {u"answer", StepForm::Answer},      {u"click", StepForm::Name},
+    {u"select", StepForm::NameValue},   {u"pick", StepForm::NameValue},
+    {u"cell", StepForm::NameValue},     {u"item", StepForm::NameValue},
+    {u"itemcheck", StepForm::NameValue},
+};
 
-// "verb", "verb:NAME=ARG" or "answer:Yes"; nothing for a step the tool does not know.
+// A step in one of the forms of its verb; nothing for a step the tool does not know.
 std::optional<Step> parseStep(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
-    Step step{colon < 0 ? text : text.left(colon), {}, {}};
-    if (!kVerbs.contains(step.verb))
+    const QString verb = colon < 0 ? text : text.left(colon);
+    const auto known = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                    [&](const StepVerb& v) { return verb == QStringView(v.verb); });
+    if (known == std::end(kVerbs))
         return std::nullopt;
     const QString rest = colon < 0 ? QString() : text.mid(colon + 1);
-    const bool bare =
-        step.verb == u"dump" || step.verb == u"ok" || step.verb == u"close" || step.verb == u"esc";
-    if (bare)
-        return colon < 0 ? std::optional(step) : std::nullopt;
-    if (step.verb == u"answer")
-        return rest == u"Yes" || rest == u"No" ? std::optional(Step{step.verb, {}, rest}) : std::nullopt;
-    if (step.verb == u"click")
-        return rest.isEmpty() ? std::nullopt : std::optional(Step{step.verb, rest, {}});
-    const qsizetype equals = rest.indexOf(u'=');
-    if (equals <= 0)
-        return std::nullopt;
-    return Step{step.verb, rest.left(equals), rest.mid(equals + 1)};
+    switch (known->form) {
+    case StepForm::Bare:
+        if (colon < 0)
+            return Step{verb, {}, {}};
+        break;
+    case StepForm::Answer:
+        if (rest == u"Yes" || rest == u"No")
+            return Step{verb, {}, rest};
+        break;
+    case StepForm::Name:
+        if (!rest.isEmpty())
+            return Step{verb, rest, {}};
+        break;
+    case StepForm::NameValue:
+        if (const qsizetype equals = rest.indexOf(u'='); equals > 0)
+            return Step{verb, rest.left(equals), rest.mid(equals + 1)};
+        break;
+    }
+    return std::nullopt;
 }
 
 QString kindOf(const QWidget* w) {
@@ -119,29 +143,13 @@ const BallGrid* ballsOf(const QWidget* w) {
     return w->findChild<BallGrid*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString textOf(const QWidget* w) {
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(w))
-        return frame->title();
-    if (auto* list = qobject_cast<const QComboBox*>(w))
-        return list->currentIndex() < 0 ? QString() : list->currentText();
-    return {};
-}
-
 QString extraOf(const QWidget* w) {
     if (auto* list = qobject_cast<const QComboBox*>(w))
         return list->count() == 0
                    ? QString()
                    : list->itemText(0) + QStringLiteral("..") + list->itemText(list->count() - 1);
-    if (const BallGrid* balls = ballsOf(w)) {
-        QStringList picks;
-        for (const int n : balls->picks())
-            picks << ballText(n);
-        return picks.join(u' ');
-    }
+    if (const BallGrid* balls = ballsOf(w))
+        return picksText(*balls);
     return {};
 }
 
@@ -169,10 +177,8 @@ void printControls(const QWidget& dialog, const QObject& parent) {
             continue;
         }
         const QPoint at = w->mapTo(&dialog, QPoint(0, 0));
-        const auto* check = qobject_cast<const QCheckBox*>(w);
-        out() << w->objectName() << '\t' << kind << '\t' << textOf(w) << '\t'
-              << (check ? (check->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) : QString())
-              << '\t' << (w->isEnabled() ? 1 : 0) << '\t' << (w->isVisibleTo(&dialog) ? 1 : 0) << '\t'
+        out() << w->objectName() << '\t' << kind << '\t' << controlText(w) << '\t' << checkedText(w) << '\t'
+              << (w->isEnabled() ? 1 : 0) << '\t' << (w->isVisibleTo(&dialog) ? 1 : 0) << '\t'
               << at.x() << '\t' << at.y() << '\t' << w->width() << '\t' << w->height() << '\t' << extraOf(w)
               << '\n';
         if (auto* list = qobject_cast<const QTreeWidget*>(w))
@@ -274,25 +280,23 @@ private:
             }
         } else if (step.verb == u"pick" || step.verb == u"cell") {
             if (auto* grid = control<platform::ChartGrid>(step, failure)) {
-                bool okRow = false, okColumn = true;
-                int row = 0, column = 0;
                 if (step.verb == u"pick") {
-                    const int n = step.argument.toInt(&okRow);
-                    okRow = okRow && n >= 1 && n <= 33;
-                    row = BallGrid::cellOf(n).row;
-                    column = BallGrid::cellOf(n).column;
+                    bool ok = false;
+                    const int n = step.argument.toInt(&ok);
+                    const BallGrid* balls = ballsOf(grid);
+                    if (!ok || !balls || n < 1 || n > balls->desc().balls)
+                        return QStringLiteral("no cell %1 in %2").arg(step.argument, step.name);
+                    clickBall(*grid, n);
                 } else {
                     const QStringList parts = step.argument.split(u',');
-                    okRow = okColumn = parts.size() == 2;
-                    if (okRow) {
-                        row = parts[0].toInt(&okRow);
-                        column = parts[1].toInt(&okColumn);
-                    }
+                    bool okRow = false, okColumn = false;
+                    const int row = parts.size() == 2 ? parts[0].toInt(&okRow) : -1;
+                    const int column = parts.size() == 2 ? parts[1].toInt(&okColumn) : -1;
+                    if (!okRow || !okColumn || row < 0 || row >= grid->RowCount() || column < 0 ||
+                        column >= grid->ColumnCount())
+                        return QStringLiteral("no cell %1 in %2").arg(step.argument, step.name);
+                    clickCell(*grid, row, column);
                 }
-                if (!okRow || !okColumn || row < 0 || row >= grid->RowCount() || column < 0 ||
-                    column >= grid->ColumnCount())
-                    return QStringLiteral("no cell %1 in %2").arg(step.argument, step.name);
-                clickCell(*grid, row, column);
             }
         } else if (auto* list = control<QTreeWidget>(step, failure)) { // item, itemcheck
             bool ok = false;
@@ -336,19 +340,6 @@ bool openControl(ShrinkPage& page, const QString& control) {
     return true;
 }
 
-struct ToolOption {
-    const char* name;
-    const char* help;
-    const char* value;
-};
-const ToolOption kOptions[] = {
-    {"history", "The Number.ini to load.", "file"},
-    {"condition", "The Condition.bin to load.", "file"},
-    {"open", "The page control that opens the dialog.", "control"},
-    {"do", "A step in the dialog.", "step"},
-    {"save", "Write the condition store here at the end.", "file"},
-};
-
 // Prints every message box of the dialog and answers it from the scripted answers, else with its
 // default answer.
 struct MessagePrinter {
@@ -370,8 +361,13 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    for (const auto& [name, help, value] : kOptions)
-        addToolOption(parser, name, help, value);
+    parser.addOptions({
+        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
+        {QStringLiteral("condition"), QStringLiteral("The Condition.bin to load."), QStringLiteral("file")},
+        {QStringLiteral("open"), QStringLiteral("The page control that opens the dialog."), QStringLiteral("control")},
+        {QStringLiteral("do"), QStringLiteral("A step in the dialog."), QStringLiteral("step")},
+        {QStringLiteral("save"), QStringLiteral("Write the condition store here at the end."), QStringLiteral("file")},
+    });
     parser.process(app);
     std::vector<Step> steps;
     for (const QString& text : parser.values(QStringLiteral("do"))) {

@@ -32,19 +32,11 @@
 namespace {
 
 int fail(const QString& message) {
-    QTextStream(stderr) << "drawedit: " << message << Qt::endl;
-    return 2;
+    return toolFailure("drawedit", message);
 }
 
-// Clicks the cell of ball n in a pick grid; false for a number the grid does not hold.
-bool clickBall(platform::BallPickGrid& grid, int n) {
-    if (n < 1 || n > grid.ballCount())
-        return false;
-    clickCell(grid, (n - 1) / platform::BallPickGrid::kColumns, (n - 1) % platform::BallPickGrid::kColumns);
-    return true;
-}
-
-// The balls of "R R R R R R + B": reds before the "+", blues after it.
+// Clicks the balls of "R R R R R R + B": reds before the "+", blues after it; false at a number its
+// grid does not hold.
 bool pickBalls(Updata& editor, const QString& balls) {
     bool blue = false;
     for (const QString& token : balls.split(u' ', Qt::SkipEmptyParts)) {
@@ -52,10 +44,12 @@ bool pickBalls(Updata& editor, const QString& balls) {
             blue = true;
             continue;
         }
+        platform::BallPickGrid& grid = blue ? editor.SelBlueQiuGrid() : editor.SelRedQiuGrid();
         bool ok = false;
         const int n = token.toInt(&ok);
-        if (!ok || !clickBall(blue ? editor.SelBlueQiuGrid() : editor.SelRedQiuGrid(), n))
+        if (!ok || n < 1 || n > grid.ballCount())
             return false;
+        clickBall(grid, n);
     }
     return true;
 }
@@ -72,8 +66,10 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("dir")});
-    parser.addOption({QStringLiteral("answer"), QStringLiteral("The answer to every question."), QStringLiteral("yes|no")});
+    parser.addOptions({
+        {QStringLiteral("folder"), QStringLiteral("The program folder."), QStringLiteral("dir")},
+        {QStringLiteral("answer"), QStringLiteral("The answer to every question."), QStringLiteral("yes|no")},
+    });
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("add, modify, delete, import or export"));
     parser.process(app);
     const QStringList args = parser.positionalArguments();

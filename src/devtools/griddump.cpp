@@ -61,7 +61,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTabWidget>
 #include <QTextStream>
 #include <cstdio>
 #include <utility>
@@ -127,30 +126,15 @@ int fail(const QString& message) {
     return toolFailure("griddump", message);
 }
 
-// Makes `tab` the current tab of button k's tab control without showing it; false when it has none.
-bool chooseTab(ChartArea& area, int k, int tab) {
-    QTabWidget* tabs = area.tabControl(k);
-    if (tab < 0 || tab >= tabs->count())
-        return false;
-    const QSignalBlocker block(tabs);
-    tabs->setCurrentIndex(tab);
-    return true;
-}
-
 // Chooses tab `tab` (and ShengKe's `subTab`) of the family of the pressed button, shows it, runs the
 // F1 command and prints the help window's text.
 int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
     ChartArea& area = window.chartArea();
-    if (button <= 13) {
-        if (!chooseTab(area, button, tab))
-            return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
+    // The shrink page has no tab control to choose a tab of.
+    if (button < ChartArea::kButtons) {
+        if (const QString failure = chooseTabs(area, button, tab, subTab, false); !failure.isEmpty())
+            return fail(failure);
         area.showFamily(button);
-    }
-    if (subTab >= 0) {
-        auto* shengKe = area.tabControl(13)->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
-        if (!shengKe || subTab >= shengKe->count())
-            return fail(QStringLiteral("no tab %1 in ShengKe").arg(subTab));
-        shengKe->setCurrentIndex(subTab);
     }
     window.menuAction(QStringLiteral("HelpF"))->trigger();
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -209,30 +193,22 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption(
-        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")});
-    parser.addOption(
-        {QStringLiteral("button"), QStringLiteral("Toolbar button 1..13."), QStringLiteral("k")});
-    parser.addOption(
-        {QStringLiteral("tab"), QStringLiteral("Tab of the family, from 0."), QStringLiteral("t")});
-    parser.addOption(
-        {QStringLiteral("fit-rows"), QStringLiteral("FitRowCount of the grids."), QStringLiteral("r")});
-    parser.addOption(
-        {QStringLiteral("paraset"), QStringLiteral("The ParaSet.ini to use."), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")});
-    parser.addOption(
-        {QStringLiteral("segments"), QStringLiteral("Print the trend lines a paint draws instead of the cells.")});
-    parser.addOption({QStringLiteral("preview"),
-                      QStringLiteral("Print a preview of 界面自定义 instead: trend or distribution."),
-                      QStringLiteral("which")});
-    parser.addOption({QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")});
-    parser.addOption(
-        {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")});
-    parser.addOption(
-        {QStringLiteral("select"), QStringLiteral("Choose TEXT in the list NAME."), QStringLiteral("NAME=TEXT")});
-    parser.addOption({QStringLiteral("pick"), QStringLiteral("Click these balls."), QStringLiteral("R R … + B …")});
-    parser.addOption(
-        {QStringLiteral("year"), QStringLiteral("The clock's year of the look-ups."), QStringLiteral("y")});
+    parser.addOptions({
+        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
+        {QStringLiteral("button"), QStringLiteral("Toolbar button 1..13."), QStringLiteral("k")},
+        {QStringLiteral("tab"), QStringLiteral("Tab of the family, from 0."), QStringLiteral("t")},
+        {QStringLiteral("fit-rows"), QStringLiteral("FitRowCount of the grids."), QStringLiteral("r")},
+        {QStringLiteral("paraset"), QStringLiteral("The ParaSet.ini to use."), QStringLiteral("file")},
+        {QStringLiteral("layout"), QStringLiteral("Print the published layout instead of the cells.")},
+        {QStringLiteral("segments"), QStringLiteral("Print the trend lines a paint draws instead of the cells.")},
+        {QStringLiteral("preview"), QStringLiteral("Print a preview of 界面自定义 instead: trend or distribution."),
+         QStringLiteral("which")},
+        {QStringLiteral("help-window"), QStringLiteral("Print the text of the help window instead.")},
+        {QStringLiteral("subtab"), QStringLiteral("Tab of ShengKe on button 13's third tab."), QStringLiteral("s")},
+        {QStringLiteral("select"), QStringLiteral("Choose TEXT in the list NAME."), QStringLiteral("NAME=TEXT")},
+        {QStringLiteral("pick"), QStringLiteral("Click these balls."), QStringLiteral("R R … + B …")},
+        {QStringLiteral("year"), QStringLiteral("The clock's year of the look-ups."), QStringLiteral("y")},
+    });
     QStringList arguments = app.arguments();
     std::vector<std::pair<int, int>> clicks;
     QStringList presses;
@@ -297,8 +273,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     if (isLookUpPage(button))
         return dumpPage(window, button, tab, actions, out);
-    if (!chooseTab(area, button, tab))
-        return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
+    if (const QString failure = chooseTabs(area, button, tab, -1, false); !failure.isEmpty())
+        return fail(failure);
     area.ShowTab(button);
     platform::ChartGrid& grid = area.SSGrid(tab + 1);
     for (const auto& [row, column] : clicks) {

@@ -44,7 +44,7 @@ bool pickBalls(BallSelectGrids& balls, const QString& text) {
             if (!ok || n < 1 || n > grid.desc().balls)
                 return false;
             if (!grid.isPicked(n))
-                clickCell(grid.grid(), BallGrid::cellOf(n).row, BallGrid::cellOf(n).column);
+                clickBall(grid.grid(), n);
         }
     }
     return true;
@@ -72,18 +72,29 @@ constexpr std::array<const char*, 4> kTables{"SSGridHistorySame", "GridHisResult
 
 } // namespace
 
-int dumpPage(MainWindow& window, int button, int tab, const PageActions& actions, QTextStream& out) {
-    ChartArea& area = window.chartArea();
+QString chooseTabs(ChartArea& area, int button, int tab, int subTab, bool asClicked) {
     QTabWidget* tabs = area.tabControl(button);
     if (tab < 0 || tab >= tabs->count())
-        return fail(QStringLiteral("no tab %1 in family %2").arg(tab).arg(button));
-    tabs->setCurrentIndex(tab);
-    auto* shengKe = tabs->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
-    if (actions.subTab >= 0) {
-        if (button != 13 || tab != 2 || !shengKe || actions.subTab >= shengKe->count())
-            return fail(QStringLiteral("no tab %1 in ShengKe").arg(actions.subTab));
-        shengKe->setCurrentIndex(actions.subTab);
+        return QStringLiteral("no tab %1 in family %2").arg(tab).arg(button);
+    {
+        const QSignalBlocker quiet(asClicked ? nullptr : tabs);
+        tabs->setCurrentIndex(tab);
     }
+    if (subTab < 0)
+        return {};
+    auto* shengKe = tabs->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
+    if (button != 13 || tab != 2 || !shengKe || subTab >= shengKe->count())
+        return QStringLiteral("no tab %1 in ShengKe").arg(subTab);
+    shengKe->setCurrentIndex(subTab);
+    return {};
+}
+
+int dumpPage(MainWindow& window, int button, int tab, const PageActions& actions, QTextStream& out) {
+    ChartArea& area = window.chartArea();
+    if (const QString failure = chooseTabs(area, button, tab, actions.subTab, true); !failure.isEmpty())
+        return fail(failure);
+    QTabWidget* tabs = area.tabControl(button);
+    auto* shengKe = tabs->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
     for (const auto& [name, text] : actions.selections) {
         auto* list = shownControl<QComboBox>(tabs, name);
         const int item = list ? list->findText(text, Qt::MatchExactly) : -1;

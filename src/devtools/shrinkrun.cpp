@@ -20,7 +20,6 @@
 #include "app/mainwindow.h"
 #include "devtools/devtools.h"
 #include "devtools/toolfolder.h"
-#include "history/history.h"
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "platform/savedialog.h"
@@ -29,13 +28,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
@@ -50,32 +47,6 @@ int fail(const QString& message) {
     return toolFailure("shrinkrun", message);
 }
 
-QString controlText(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* box = qobject_cast<QLineEdit*>(w))
-        return box->text();
-    if (auto* list = qobject_cast<QComboBox*>(w))
-        return list->currentText();
-    return {};
-}
-
-QString controlState(QWidget* w, const BallSelectGrids& balls) {
-    if (auto* check = qobject_cast<QCheckBox*>(w))
-        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* option = qobject_cast<QRadioButton*>(w))
-        return option->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (w == &balls.SelRedQiuGrid()) {
-        QStringList picks;
-        for (const int n : balls.redBalls().picks())
-            picks << ballText(n);
-        return picks.join(u' ');
-    }
-    return {};
-}
-
 void printLayout(ShrinkPage& page, const BallSelectGrids& balls) {
     const QSize screen = ChartArea::screenSize();
     out() << "screen\t" << screen.width() << '\t' << screen.height() << '\n';
@@ -84,12 +55,8 @@ void printLayout(ShrinkPage& page, const BallSelectGrids& balls) {
         const QRect r = w->geometry();
         out() << name << '\t' << r.x() << '\t' << r.y() << '\t' << r.width() << '\t' << r.height() << '\t'
               << (w->isHidden() ? 0 : 1) << '\t' << (w->isEnabled() ? 1 : 0) << '\t' << controlText(w) << '\t'
-              << controlState(w, balls) << '\n';
+              << (w == &balls.SelRedQiuGrid() ? picksText(balls.redBalls()) : checkedText(w)) << '\n';
     }
-}
-
-void clickRed(BallSelectGrids& balls, int n) {
-    clickCell(balls.SelRedQiuGrid(), BallGrid::cellOf(n).row, BallGrid::cellOf(n).column);
 }
 
 void waitForRun(ShrinkPage& page) {
@@ -103,19 +70,18 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    auto option = [&](const char* name, const char* help, const char* value = nullptr) {
-        addToolOption(parser, name, help, value);
-    };
-    option("history", "The Number.ini to load.", "file");
-    option("condition", "The Condition.bin to load.", "file");
-    option("layout", "Print the page's controls.");
-    option("recommend", "Click 系统推荐条件.");
-    option("reds", "Click 全清, then these reds.", "numbers");
-    option("tolerance", "Choose this tolerance.", "t");
-    option("random", "Select 随机组号 with this pick count.", "n");
-    option("predict", "Click 大数据预测 instead of 开始缩水.");
-    option("goto", "Type this page number and click 转到.", "p");
-    option("export", "Click 导出结果 and save to this file.", "file");
+    parser.addOptions({
+        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
+        {QStringLiteral("condition"), QStringLiteral("The Condition.bin to load."), QStringLiteral("file")},
+        {QStringLiteral("layout"), QStringLiteral("Print the page's controls.")},
+        {QStringLiteral("recommend"), QStringLiteral("Click 系统推荐条件.")},
+        {QStringLiteral("reds"), QStringLiteral("Click 全清, then these reds."), QStringLiteral("numbers")},
+        {QStringLiteral("tolerance"), QStringLiteral("Choose this tolerance."), QStringLiteral("t")},
+        {QStringLiteral("random"), QStringLiteral("Select 随机组号 with this pick count."), QStringLiteral("n")},
+        {QStringLiteral("predict"), QStringLiteral("Click 大数据预测 instead of 开始缩水.")},
+        {QStringLiteral("goto"), QStringLiteral("Type this page number and click 转到."), QStringLiteral("p")},
+        {QStringLiteral("export"), QStringLiteral("Click 导出结果 and save to this file."), QStringLiteral("file")},
+    });
     parser.process(app);
     if (!parser.isSet(QStringLiteral("history")) || !parser.isSet(QStringLiteral("condition")))
         return fail(QStringLiteral("usage: shrinkrun --history FILE --condition FILE [--layout] [--recommend] "
@@ -152,7 +118,7 @@ int main(int argc, char** argv) {
             const int n = red.toInt();
             if (n < 1 || n > 33)
                 return fail(QStringLiteral("no red %1").arg(red));
-            clickRed(balls, n);
+            clickBall(balls.SelRedQiuGrid(), n);
         }
     }
     if (parser.isSet(QStringLiteral("tolerance"))) {

@@ -1,12 +1,20 @@
 #include "devtools/toolfolder.h"
 
+#include "history/history.h"
 #include "platform/messages.h"
+#include "shrink/page/ballgrid.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTextStream>
 
 namespace {
@@ -32,10 +40,31 @@ QTextStream& toolOutput() {
     return stream;
 }
 
-void addToolOption(QCommandLineParser& parser, const char* name, const char* help, const char* value) {
-    parser.addOption(value
-                         ? QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value))
-                         : QCommandLineOption(QLatin1String(name), QLatin1String(help)));
+QString controlText(const QWidget* w) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(w))
+        return frame->title();
+    if (auto* box = qobject_cast<const QLineEdit*>(w))
+        return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(w))
+        return list->currentText();
+    return {};
+}
+
+QString checkedText(const QWidget* w) {
+    if (!qobject_cast<const QCheckBox*>(w) && !qobject_cast<const QRadioButton*>(w))
+        return {};
+    return static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString picksText(const BallGrid& balls) {
+    QStringList picks;
+    for (const int n : balls.picks())
+        picks << ballText(n);
+    return picks.join(u' ');
 }
 
 ToolFolder::ToolFolder() {

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class BallGrid;
 class QCommandLineParser;
 class QTextStream;
+class QWidget;
 
 // The tools run offscreen unless told otherwise; call before the application object is made.
 void offscreenByDefault();
@@ -18,9 +20,13 @@ int toolFailure(const char* tool, const QString& message);
 // The standard output the tools print on.
 QTextStream& toolOutput();
 
-// Adds an option to a tool's parser: one that takes a value, or a switch when `value` is null.
-void addToolOption(QCommandLineParser& parser, const char* name, const char* help,
-                   const char* value = nullptr);
+// What the tools print of a control: its caption, the text of its box or the selected item of its
+// list; empty for any other control.
+QString controlText(const QWidget* w);
+// "1" or "0" for a check box or an option as it is checked; empty for any other control.
+QString checkedText(const QWidget* w);
+// The picked numbers of a ball grid, ascending, as two digits separated by blanks.
+QString picksText(const BallGrid& balls);
 
 // A program folder of its own for the developer's tools, so that nothing of the build tree is
 // written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that

@@ -68,9 +68,9 @@ struct Editor {
 
     void pick(std::initializer_list<int> reds, std::initializer_list<int> blues) {
         for (const int n : reds)
-            clickCell(window->SelRedQiuGrid(), (n - 1) / 10, (n - 1) % 10);
+            clickBall(window->SelRedQiuGrid(), n);
         for (const int n : blues)
-            clickCell(window->SelBlueQiuGrid(), (n - 1) / 10, (n - 1) % 10);
+            clickBall(window->SelBlueQiuGrid(), n);
     }
     void type(const QString& drawNumber) {
         window->Text1()->clear();
@@ -342,9 +342,9 @@ TEST(DrawEditorCommands, InputErrorsWarnInTheirOrderAndWriteNothing) {
     for (const auto& c : cases) {
         Editor e(c.file);
         for (const int n : c.reds)
-            clickCell(e.window->SelRedQiuGrid(), (n - 1) / 10, (n - 1) % 10);
+            clickBall(e.window->SelRedQiuGrid(), n);
         for (const int n : c.blues)
-            clickCell(e.window->SelBlueQiuGrid(), (n - 1) / 10, (n - 1) % 10);
+            clickBall(e.window->SelBlueQiuGrid(), n);
         e.type(QLatin1String(c.number));
         e.press(c.command == Add ? "DataAdd" : "DataModify");
         ASSERT_EQ(e.messages.shown().size(), 1u) << c.name;

@@ -1,5 +1,6 @@
-# Runs drawedit on a fresh program folder holding the three-draw history and compares what it prints
-# and the Number.ini it leaves with files checked by hand. ARGS holds the command and its arguments.
+# Runs drawedit in WORK on a fresh program folder holding HISTORY and compares what it prints and the
+# Number.ini it leaves with files checked by hand. ARGS holds the command and its arguments; the file
+# of an export, named relative to WORK, must come out a copy of that Number.ini.
 set(folder ${WORK}/program)
 file(REMOVE_RECURSE ${folder})
 file(MAKE_DIRECTORY ${folder}/Resources)
@@ -7,18 +8,24 @@ file(COPY ${HISTORY} DESTINATION ${folder}/Resources)
 get_filename_component(name ${HISTORY} NAME)
 file(RENAME ${folder}/Resources/${name} ${folder}/Resources/Number.ini)
 file(COPY ${PARASET} DESTINATION ${folder}/Resources)
-execute_process(COMMAND ${DRAWEDIT} --folder ${folder} ${ARGS}
-                OUTPUT_VARIABLE printed RESULT_VARIABLE result ERROR_QUIET)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "drawedit failed: ${result}")
+list(GET ARGS 0 command)
+if(command STREQUAL "export")
+    list(GET ARGS 1 exported)
+    file(REMOVE ${WORK}/${exported})
 endif()
-file(READ ${EXPECTED} expected)
-if(NOT printed STREQUAL expected)
-    file(WRITE ${WORK}/printed.txt "${printed}")
-    message(FATAL_ERROR "drawedit printed ${WORK}/printed.txt, which differs from ${EXPECTED}")
-endif()
+set(TOOL ${DRAWEDIT})
+list(PREPEND ARGS --folder ${folder})
+set(ACTUAL ${WORK}/printed.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/compare_tool.cmake)
 file(READ ${folder}/Resources/Number.ini written)
 file(READ ${EXPECTED_INI} expected_ini)
 if(NOT written STREQUAL expected_ini)
     message(FATAL_ERROR "drawedit left ${folder}/Resources/Number.ini, which differs from ${EXPECTED_INI}")
+endif()
+if(command STREQUAL "export")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${exported} ${folder}/Resources/Number.ini
+                    RESULT_VARIABLE same)
+    if(NOT same EQUAL 0)
+        message(FATAL_ERROR "drawedit exported ${WORK}/${exported}, which differs from the Number.ini it left")
+    endif()
 endif()
