@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 using conditions::ConditionDialog;
@@ -774,19 +775,21 @@ TEST(ByPositionDialog, ClearOneAndClearAll) {
 }
 
 // Moving through the list by keys shows the position moved to exactly as a click on it does, and
-// 保存条件 then stores into that position what the user set there.
-struct KeyMove {
-    const char* key;
-    Qt::Key code;
-    int from; // the position clicked, changed and stored first
+// 保存条件 then stores into that position what the user set there; a click on the position already
+// selected throws its unsaved changes away as well.
+struct PositionMove {
+    const char* what;
+    std::optional<Qt::Key> key; // none: a mouse click on position `to`
+    int from;                   // the position clicked, changed and stored first
     int to;
 };
 
-const KeyMove kKeyMoves[] = {
+const PositionMove kPositionMoves[] = {
     {"Down", Qt::Key_Down, 1, 2},
     {"Up", Qt::Key_Up, 3, 2},
     {"Home", Qt::Key_Home, 4, 1},
     {"End", Qt::Key_End, 2, 6}, // position 6 holds nothing
+    {"click on the selected item", std::nullopt, 3, 3},
 };
 
 void clickItem(QTreeWidget& list, int k) {
@@ -805,9 +808,9 @@ void expectShows(DialogFixture& f, const ConditionStore& store, int k) {
         EXPECT_EQ(f.check(i).isChecked(), store.DingWeiCond(k, 33 + i) == 1) << "position " << k << ", box " << i;
 }
 
-TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
-    for (const KeyMove& move : kKeyMoves) {
-        SCOPED_TRACE(move.key);
+TEST(ByPositionDialog, KeysAndClicksShowThePositionAndStoreIntoIt) {
+    for (const PositionMove& move : kPositionMoves) {
+        SCOPED_TRACE(move.what);
         DialogFixture f;
         for (int k = 1; k <= 5; ++k) {
             f.store.DingWeiCond(k, k + 10) = std::uint8_t(k + 10);
@@ -831,11 +834,15 @@ TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
         EXPECT_TRUE(f.check(6 + move.from).isChecked());
         const ConditionStore stored = f.store;
 
-        // Unsaved changes go with the move, as with a click.
+        // Unsaved changes go with the move.
         balls.setPicked(20, true);
         f.tick(16);
-        list.setFocus();
-        QTest::keyClick(&list, move.code);
+        if (move.key) {
+            list.setFocus();
+            QTest::keyClick(&list, *move.key);
+        } else {
+            clickItem(list, move.to);
+        }
         ASSERT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
         expectShows(f, stored, move.to);
 
@@ -845,6 +852,9 @@ TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
         ConditionStore expected = stored;
         expected.DingWeiCond(move.to, 25) = 25;
         expected.DingWeiCond(move.to, 33 + 1) = 1;
+        // What the grid shows is stored: a red beyond the position's reach, not shown, is dropped.
+        for (int n = move.to + 28; n <= 33; ++n)
+            expected.DingWeiCond(move.to, n) = 0;
         EXPECT_EQ(f.store, expected);
         EXPECT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
     }
