@@ -1003,39 +1003,6 @@ ConditionStore conditionsOf(const QByteArray& bytes) {
     return store;
 }
 
-ConditionStore damagedStore(std::mt19937& random, int first, int last) {
-    return conditionsOf(damagedBytes(random, first, last));
-}
-
-// Random bytes in every array: an OK without a change touches only the dialog's arrays and is a
-// fixed point (a second OK changes nothing more); the close box then changes nothing at all.
-TEST(ConditionDialogs, DamagedStoresSettleAfterOneOk) {
-    std::mt19937 random(19);
-    for (const QString& name : conditions::conditionDialogNames()) {
-        SCOPED_TRACE(name.toStdString());
-        for (int round = 0; round < 3; ++round) {
-            const ConditionStore damaged = damagedStore(random, 4, kConditionFileSize - 8);
-            DialogFixture f;
-            f.store = damaged;
-            f.FenQuSel[std::size_t(round + 1)] = f.YuShuSel[std::size_t(round + 7)] = -1;
-            f.open(name.toUtf8().constData());
-            f.ok();
-            if (f.isOpen()) { // a range whose stored bounds are no items is refused
-                f.closeBox();
-                continue;
-            }
-            const ConditionStore once = f.store;
-            f.open(name.toUtf8().constData());
-            f.ok();
-            EXPECT_EQ(f.store, once);
-            f.open(name.toUtf8().constData());
-            f.closeBox();
-            EXPECT_EQ(f.store, once);
-        }
-    }
-}
-
-
 // Where each dialog's arrays lie in "Condition.bin" (cell (r, s) of an array of R rows at byte
 // r + R * s of its block; a one-dimensional array is one slot) and what its close recomputes.
 enum class Unload { Nothing, Master, Banker, Positions };
@@ -1114,15 +1081,18 @@ QByteArray afterUnload(QByteArray bytes, const Footprint& footprint) {
     return bytes;
 }
 
-// Random bytes in every array: the close box straight after opening changes exactly what the
-// dialog's close recomputes, and an accepted OK writes nothing outside the dialog's arrays.
-TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysInItsArrays) {
+// Random bytes in every array, the zone and remainder dialogs for 3..7 zones and divisors 7..11:
+// the close box straight after opening changes exactly what the dialog's close recomputes; an
+// accepted OK writes nothing outside the dialog's arrays and is a fixed point (a second OK changes
+// nothing more); the close box then changes nothing at all.
+TEST(ConditionDialogs, OnDamagedStoresCloseRecomputesItsFlagsAndOkStaysInItsArraysAndSettles) {
     ASSERT_EQ(footprints().size(), std::size_t(conditions::conditionDialogNames().size()));
     std::mt19937 random(1919);
     for (const Footprint& footprint : footprints()) {
         SCOPED_TRACE(footprint.name);
-        for (int round = 0; round < 3; ++round) {
-            QByteArray bytes = damagedBytes(random, 8, kConditionFileSize - 5);
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(round);
+            QByteArray bytes = damagedBytes(random, 4, kConditionFileSize - 5);
             // Some rows on with nothing else: the close of the by-position dialog disables those.
             for (const Block& b : footprint.blocks)
                 for (int r = 1; b.slotCount > 1 && r < b.rowCount; ++r)
@@ -1133,7 +1103,7 @@ TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysIn
             const QByteArray before = conditionFileBytes(damaged);
             DialogFixture f;
             f.store = damaged;
-            f.FenQuSel[std::size_t(round + 2)] = f.YuShuSel[std::size_t(round + 5)] = -1;
+            f.FenQuSel[std::size_t(round + 1)] = f.YuShuSel[std::size_t(round + 5)] = -1;
             f.open(footprint.name);
             f.closeBox();
             EXPECT_EQ(conditionFileBytes(f.store), afterUnload(before, footprint));
@@ -1151,6 +1121,15 @@ TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysIn
                 for (int i = b.offset; i < b.offset + b.rowCount * b.slotCount; ++i)
                     outside[i] = expected[i] = 0;
             EXPECT_EQ(outside, expected);
+
+            const ConditionStore once = f.store;
+            f.open(footprint.name);
+            f.ok();
+            EXPECT_FALSE(f.isOpen());
+            EXPECT_EQ(f.store, once);
+            f.open(footprint.name);
+            f.closeBox();
+            EXPECT_EQ(f.store, once);
         }
     }
 }
