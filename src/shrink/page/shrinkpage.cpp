@@ -20,8 +20,6 @@
 #include <QRadioButton>
 #include <QValidator>
 #include <atomic>
-#include <chrono>
-#include <random>
 #include <string_view>
 #include <thread>
 
@@ -589,12 +587,7 @@ void ShrinkPage::finishRun() {
 }
 
 void ShrinkPage::showRunResult(bool randomMode, int picks) {
-    if (randomMode) {
-        std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-        PickRandomResults(c_.shrink, picks, random); // nothing kept, nothing picked: the list stays empty
-    } else {
-        c_.shrink.ShrinkResult = c_.shrink.ShrinkAll;
-    }
+    ListRunResult(c_.shrink, randomMode, picks); // nothing kept, nothing picked: the list stays empty
     // Every run that went through counts its own pages, an empty list as "0/0": the label and the
     // page buttons must never go on with the pages of an earlier run.
     pages_->ShowFirstPage();
