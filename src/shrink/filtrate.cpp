@@ -794,20 +794,25 @@ std::optional<int> RandomPickCount(const QString& pickText) {
     return int(std::max<qlonglong>(count, 0));
 }
 
+bool ListRunResult(ShrinkResults& results, bool randomMode, int picks) {
+    if (!randomMode) {
+        results.ShrinkResult = results.ShrinkAll;
+        return true;
+    }
+    std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return PickRandomResults(results, picks, random) == 1;
+}
+
 ShrinkOutcome RunShrink(const ConditionStore& store, const HistoryStore& history, ShrinkResults& results,
                         bool randomMode, const QString& pickText, const ShrinkHooks& hooks) {
-    if (!randomMode) {
-        if (GenerateAndFiltrate(store, history, results, hooks) == 0)
+    int picks = 0;
+    if (randomMode) {
+        const std::optional<int> count = RandomPickCount(pickText);
+        if (!count)
             return ShrinkOutcome::Refused;
-        results.ShrinkResult = results.ShrinkAll;
-        return ShrinkOutcome::ShowFirstPage;
+        picks = *count;
     }
-    const std::optional<int> count = RandomPickCount(pickText);
-    if (!count)
-        return ShrinkOutcome::Refused;
     if (GenerateAndFiltrate(store, history, results, hooks) == 0)
         return ShrinkOutcome::Refused;
-    std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return PickRandomResults(results, *count, random) == 1 ? ShrinkOutcome::ShowFirstPage
-                                                               : ShrinkOutcome::NothingPicked;
+    return ListRunResult(results, randomMode, picks) ? ShrinkOutcome::ShowFirstPage : ShrinkOutcome::NothingPicked;
 }

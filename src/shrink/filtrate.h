@@ -67,6 +67,11 @@ std::optional<int> RandomPickCount(const QString& pickText);
 
 int PickRandomResults(ShrinkResults& results, int count, std::mt19937_64& random);
 
+// What a finished run lists in ShrinkResult: the full mode every kept combination, the random mode
+// `picks` of them drawn with repeats (seeded from the clock, so that each run differs). False when
+// the random mode had nothing kept to pick from: the list is then empty.
+bool ListRunResult(ShrinkResults& results, bool randomMode, int picks);
+
 enum class ShrinkOutcome {
     Refused,       // a warning was shown; nothing changed
     ShowFirstPage, // ShrinkResult holds what the result page lists

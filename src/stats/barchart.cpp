@@ -20,6 +20,12 @@ constexpr qreal kCountPadding = 2;
 // Above all series and grid lines.
 constexpr qreal kCountZ = 1000;
 
+// Whether a count of this size can be read inside its bar (white on the bar's colour); one that
+// cannot is drawn above the bar instead.
+bool countFitsInside(const QSizeF& text, const QSizeF& bar) {
+    return text.width() + 2 * kCountPadding <= bar.width() && text.height() + 2 * kCountPadding <= bar.height();
+}
+
 } // namespace
 
 namespace stats {
@@ -37,16 +43,11 @@ ValueScale valueScale(int highest) {
     }
 }
 
-bool countFitsInside(const QSizeF& text, const QSizeF& bar) {
-    return text.width() + 2 * kCountPadding <= bar.width() && text.height() + 2 * kCountPadding <= bar.height();
-}
-
 } // namespace stats
 
 struct BarChart::Chart {
     QChartView* view = nullptr;
-    // The chart on show and what it owns.
-    QChart* chart = nullptr;
+    // What the chart on show owns; null before the first setBars.
     QBarSeries* series = nullptr;
     QValueAxis* axis = nullptr;
     std::vector<QGraphicsSimpleTextItem*> counts;
@@ -107,19 +108,17 @@ void BarChart::setBars(const QStringList& labels, const std::vector<int>& values
     QObject::connect(chart, &QChart::plotAreaChanged, this, [this] { placeCounts(); });
 
     QChart* old = chart_->view->chart();
-    chart_->chart = chart;
     chart_->series = series;
     chart_->axis = axis;
     chart_->counts = std::move(counts);
     chart_->view->setChart(chart);
     delete old;
-    placeCounts();
 }
 
 // Each count goes inside the top of its bar in white where it fits, else just above the bar in a
 // dark colour, so no count is cut or lost against the background.
 void BarChart::placeCounts() {
-    const bool laidOut = chart_->chart && !chart_->chart->plotArea().isEmpty();
+    const bool laidOut = !chart_->view->chart()->plotArea().isEmpty();
     for (int i = 0; i < int(chart_->counts.size()); ++i) {
         QGraphicsSimpleTextItem* text = chart_->counts[std::size_t(i)];
         text->setVisible(laidOut);
@@ -127,7 +126,7 @@ void BarChart::placeCounts() {
             continue;
         const QRectF bar = barRect(i);
         const QSizeF size = text->boundingRect().size();
-        const bool inside = stats::countFitsInside(size, bar.size());
+        const bool inside = countFitsInside(size, bar.size());
         text->setBrush(inside ? QColor(Qt::white) : QColor(Qt::black));
         const qreal top = inside ? bar.top() + kCountPadding : bar.top() - kCountPadding - size.height();
         text->setPos(std::round(bar.center().x() - size.width() / 2), std::round(top));
@@ -147,13 +146,13 @@ const QValueAxis* BarChart::valueAxis() const {
 }
 
 QRectF BarChart::barRect(int bar) const {
-    if (!chart_->chart || bar < 0 || bar >= int(values_.size()))
+    if (!chart_->series || bar < 0 || bar >= int(values_.size()))
         return {};
     // The bar series centres bar i on category i, barWidth categories wide.
     const qreal half = chart_->series->barWidth() / 2;
-    const QPointF topLeft =
-        chart_->chart->mapToPosition(QPointF(bar - half, values_[std::size_t(bar)]), chart_->series);
-    const QPointF bottomRight = chart_->chart->mapToPosition(QPointF(bar + half, 0), chart_->series);
+    QChart* chart = chart_->view->chart();
+    const QPointF topLeft = chart->mapToPosition(QPointF(bar - half, values_[std::size_t(bar)]), chart_->series);
+    const QPointF bottomRight = chart->mapToPosition(QPointF(bar + half, 0), chart_->series);
     return QRectF(topLeft, bottomRight).normalized();
 }
 

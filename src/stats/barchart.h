@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRectF>
-#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -18,10 +17,6 @@ struct ValueScale {
     int step;
 };
 ValueScale valueScale(int highest);
-
-// Whether a count of this size can be read inside its bar (white on the bar's colour); one that
-// cannot is drawn above the bar instead.
-bool countFitsInside(const QSizeF& text, const QSizeF& bar);
 
 } // namespace stats
 

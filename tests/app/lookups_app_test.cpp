@@ -8,7 +8,6 @@
 #include "support/startedwindow.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -25,14 +24,7 @@ struct LookUpWindow {
     platform::ScriptedMessages messages;
     std::unique_ptr<MainWindow> window;
 
-    LookUpWindow() {
-        dir.write("Resources/Number.ini", "[History]\r\n2012040=01020304050607\r\n2012041=05101520253002\r\n"
-                                          "2012042=03071219253309\r\n");
-        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
-        paraSet.open(QIODevice::ReadOnly);
-        dir.write("Resources/ParaSet.ini", paraSet.readAll());
-        window = fixtures::startedWindow(dir.root());
-    }
+    LookUpWindow() : window(fixtures::startedOnDraws(dir, fixtures::kThreeDraws2012)) {}
     ChartArea& area() const { return window->chartArea(); }
     BallSelectGrids& balls() const { return window->ballSelectGrids(); }
     QTabWidget* tabs(int k) const { return area().tabControl(k); }

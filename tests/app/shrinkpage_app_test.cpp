@@ -7,9 +7,9 @@
 #include "shrink/page/ballgrid.h"
 #include "shrink/page/shrinkpage.h"
 #include "support/fixtures.h"
+#include "support/startedwindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,17 +30,9 @@ struct Started {
     std::unique_ptr<MainWindow> window;
 
     explicit Started(const QByteArray* conditionFile = nullptr) {
-        dir.write("Resources/Number.ini", "[History]\r\n2012040=01020304050607\r\n2012041=05101520253002\r\n"
-                                          "2012042=03071219253309\r\n");
-        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
-        paraSet.open(QIODevice::ReadOnly);
-        dir.write("Resources/ParaSet.ini", paraSet.readAll());
         if (conditionFile)
             dir.write("Resources/Condition.bin", *conditionFile);
-        MainWindowOptions options;
-        options.programFolder = dir.root();
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->startUp();
+        window = fixtures::startedOnDraws(dir, fixtures::kThreeDraws2012, /*saveOnClose=*/true);
         messages.clear();
     }
     ChartArea& area() { return window->chartArea(); }

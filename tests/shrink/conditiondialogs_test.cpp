@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 using conditions::ConditionDialog;
@@ -774,19 +775,21 @@ TEST(ByPositionDialog, ClearOneAndClearAll) {
 }
 
 // Moving through the list by keys shows the position moved to exactly as a click on it does, and
-// 保存条件 then stores into that position what the user set there.
-struct KeyMove {
-    const char* key;
-    Qt::Key code;
-    int from; // the position clicked, changed and stored first
+// 保存条件 then stores into that position what the user set there; a click on the position already
+// selected throws its unsaved changes away as well.
+struct PositionMove {
+    const char* what;
+    std::optional<Qt::Key> key; // none: a mouse click on position `to`
+    int from;                   // the position clicked, changed and stored first
     int to;
 };
 
-const KeyMove kKeyMoves[] = {
+const PositionMove kPositionMoves[] = {
     {"Down", Qt::Key_Down, 1, 2},
     {"Up", Qt::Key_Up, 3, 2},
     {"Home", Qt::Key_Home, 4, 1},
     {"End", Qt::Key_End, 2, 6}, // position 6 holds nothing
+    {"click on the selected item", std::nullopt, 3, 3},
 };
 
 void clickItem(QTreeWidget& list, int k) {
@@ -805,9 +808,9 @@ void expectShows(DialogFixture& f, const ConditionStore& store, int k) {
         EXPECT_EQ(f.check(i).isChecked(), store.DingWeiCond(k, 33 + i) == 1) << "position " << k << ", box " << i;
 }
 
-TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
-    for (const KeyMove& move : kKeyMoves) {
-        SCOPED_TRACE(move.key);
+TEST(ByPositionDialog, KeysAndClicksShowThePositionAndStoreIntoIt) {
+    for (const PositionMove& move : kPositionMoves) {
+        SCOPED_TRACE(move.what);
         DialogFixture f;
         for (int k = 1; k <= 5; ++k) {
             f.store.DingWeiCond(k, k + 10) = std::uint8_t(k + 10);
@@ -831,11 +834,15 @@ TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
         EXPECT_TRUE(f.check(6 + move.from).isChecked());
         const ConditionStore stored = f.store;
 
-        // Unsaved changes go with the move, as with a click.
+        // Unsaved changes go with the move.
         balls.setPicked(20, true);
         f.tick(16);
-        list.setFocus();
-        QTest::keyClick(&list, move.code);
+        if (move.key) {
+            list.setFocus();
+            QTest::keyClick(&list, *move.key);
+        } else {
+            clickItem(list, move.to);
+        }
         ASSERT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
         expectShows(f, stored, move.to);
 
@@ -845,6 +852,9 @@ TEST(ByPositionDialog, KeysMoveThePositionShownAndStored) {
         ConditionStore expected = stored;
         expected.DingWeiCond(move.to, 25) = 25;
         expected.DingWeiCond(move.to, 33 + 1) = 1;
+        // What the grid shows is stored: a red beyond the position's reach, not shown, is dropped.
+        for (int n = move.to + 28; n <= 33; ++n)
+            expected.DingWeiCond(move.to, n) = 0;
         EXPECT_EQ(f.store, expected);
         EXPECT_TRUE(list.topLevelItem(move.to - 1)->isSelected());
     }
@@ -993,39 +1003,6 @@ ConditionStore conditionsOf(const QByteArray& bytes) {
     return store;
 }
 
-ConditionStore damagedStore(std::mt19937& random, int first, int last) {
-    return conditionsOf(damagedBytes(random, first, last));
-}
-
-// Random bytes in every array: an OK without a change touches only the dialog's arrays and is a
-// fixed point (a second OK changes nothing more); the close box then changes nothing at all.
-TEST(ConditionDialogs, DamagedStoresSettleAfterOneOk) {
-    std::mt19937 random(19);
-    for (const QString& name : conditions::conditionDialogNames()) {
-        SCOPED_TRACE(name.toStdString());
-        for (int round = 0; round < 3; ++round) {
-            const ConditionStore damaged = damagedStore(random, 4, kConditionFileSize - 8);
-            DialogFixture f;
-            f.store = damaged;
-            f.FenQuSel[std::size_t(round + 1)] = f.YuShuSel[std::size_t(round + 7)] = -1;
-            f.open(name.toUtf8().constData());
-            f.ok();
-            if (f.isOpen()) { // a range whose stored bounds are no items is refused
-                f.closeBox();
-                continue;
-            }
-            const ConditionStore once = f.store;
-            f.open(name.toUtf8().constData());
-            f.ok();
-            EXPECT_EQ(f.store, once);
-            f.open(name.toUtf8().constData());
-            f.closeBox();
-            EXPECT_EQ(f.store, once);
-        }
-    }
-}
-
-
 // Where each dialog's arrays lie in "Condition.bin" (cell (r, s) of an array of R rows at byte
 // r + R * s of its block; a one-dimensional array is one slot) and what its close recomputes.
 enum class Unload { Nothing, Master, Banker, Positions };
@@ -1104,15 +1081,18 @@ QByteArray afterUnload(QByteArray bytes, const Footprint& footprint) {
     return bytes;
 }
 
-// Random bytes in every array: the close box straight after opening changes exactly what the
-// dialog's close recomputes, and an accepted OK writes nothing outside the dialog's arrays.
-TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysInItsArrays) {
+// Random bytes in every array, the zone and remainder dialogs for 3..7 zones and divisors 7..11:
+// the close box straight after opening changes exactly what the dialog's close recomputes; an
+// accepted OK writes nothing outside the dialog's arrays and is a fixed point (a second OK changes
+// nothing more); the close box then changes nothing at all.
+TEST(ConditionDialogs, OnDamagedStoresCloseRecomputesItsFlagsAndOkStaysInItsArraysAndSettles) {
     ASSERT_EQ(footprints().size(), std::size_t(conditions::conditionDialogNames().size()));
     std::mt19937 random(1919);
     for (const Footprint& footprint : footprints()) {
         SCOPED_TRACE(footprint.name);
-        for (int round = 0; round < 3; ++round) {
-            QByteArray bytes = damagedBytes(random, 8, kConditionFileSize - 5);
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(round);
+            QByteArray bytes = damagedBytes(random, 4, kConditionFileSize - 5);
             // Some rows on with nothing else: the close of the by-position dialog disables those.
             for (const Block& b : footprint.blocks)
                 for (int r = 1; b.slotCount > 1 && r < b.rowCount; ++r)
@@ -1123,7 +1103,7 @@ TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysIn
             const QByteArray before = conditionFileBytes(damaged);
             DialogFixture f;
             f.store = damaged;
-            f.FenQuSel[std::size_t(round + 2)] = f.YuShuSel[std::size_t(round + 5)] = -1;
+            f.FenQuSel[std::size_t(round + 1)] = f.YuShuSel[std::size_t(round + 5)] = -1;
             f.open(footprint.name);
             f.closeBox();
             EXPECT_EQ(conditionFileBytes(f.store), afterUnload(before, footprint));
@@ -1141,6 +1121,15 @@ TEST(ConditionDialogs, OnDamagedStoresTheCloseRecomputesOnlyItsFlagsAndOkStaysIn
                 for (int i = b.offset; i < b.offset + b.rowCount * b.slotCount; ++i)
                     outside[i] = expected[i] = 0;
             EXPECT_EQ(outside, expected);
+
+            const ConditionStore once = f.store;
+            f.open(footprint.name);
+            f.ok();
+            EXPECT_FALSE(f.isOpen());
+            EXPECT_EQ(f.store, once);
+            f.open(footprint.name);
+            f.closeBox();
+            EXPECT_EQ(f.store, once);
         }
     }
 }

@@ -1,10 +1,17 @@
 #include "stats/barchart.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QTest>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 TEST(BarChartScale, WholeStepsOfOneTwoOrFiveWithRoomAboveTheHighestBar) {
@@ -58,21 +65,43 @@ struct ShownChart {
     }
     bool inside(int bar) const { return chart.barRect(bar).contains(countRect(bar)); }
     QColor colour(int bar) const { return chart.countLabel(bar)->brush().color(); }
+    // The bars Qt Charts draws (rectangle items in the bar set's brush), in the chart's
+    // coordinates, left to right.
+    std::vector<QRectF> drawnBars() const {
+        const QChart* qchart = chart.findChild<QChartView*>()->chart();
+        const auto* series = qobject_cast<const QBarSeries*>(qchart->series().front());
+        const QBrush brush = series->barSets().front()->brush();
+        std::vector<QRectF> bars;
+        for (const QGraphicsItem* item : qchart->scene()->items())
+            if (const auto* bar = dynamic_cast<const QGraphicsRectItem*>(item);
+                bar && bar->isVisible() && bar->brush() == brush)
+                bars.push_back(qchart->mapRectFromItem(bar, bar->rect()));
+        std::sort(bars.begin(), bars.end(), [](const QRectF& a, const QRectF& b) { return a.x() < b.x(); });
+        return bars;
+    }
 };
 
-// The tick values the axis shows, from its range and ticks as set.
+// The tick values a fixed-count axis shows: its tick count spread evenly over its range.
 std::vector<double> shownTicks(const QValueAxis& axis) {
     std::vector<double> ticks;
-    if (axis.tickType() == QValueAxis::TicksDynamic) {
-        const double first = axis.tickAnchor() + std::ceil((axis.min() - axis.tickAnchor()) / axis.tickInterval()) *
-                                                     axis.tickInterval();
-        for (double v = first; v <= axis.max() + 1e-9; v += axis.tickInterval())
-            ticks.push_back(v);
-    } else {
-        for (int i = 0; i < axis.tickCount(); ++i)
-            ticks.push_back(axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1));
-    }
+    for (int i = 0; i < axis.tickCount(); ++i)
+        ticks.push_back(axis.min() + i * (axis.max() - axis.min()) / (axis.tickCount() - 1));
     return ticks;
+}
+
+// Counts as a whole history gives them: three digits on every bar.
+std::vector<int> redsOfAWholeHistory() {
+    std::vector<int> values(33);
+    for (int i = 0; i < 33; ++i)
+        values[std::size_t(i)] = 600 + 3 * i;
+    values[5] = 682;
+    return values;
+}
+
+std::vector<int> bluesOfAWholeHistory() {
+    std::vector<int> values(16, 200);
+    values[3] = 682;
+    return values;
 }
 
 } // namespace
@@ -87,6 +116,7 @@ TEST(BarChartAxis, LabelsAreDistinctWholeNumbersFromZeroToAtLeastTheHighestBar) 
         chart.setBars(ballLabels(33), values);
         const QValueAxis* axis = chart.valueAxis();
         ASSERT_NE(axis, nullptr);
+        ASSERT_EQ(axis->tickType(), QValueAxis::TicksFixed);
         const std::vector<double> ticks = shownTicks(*axis);
         ASSERT_GE(ticks.size(), 2u) << highest;
         EXPECT_EQ(ticks.front(), 0.0) << highest;
@@ -102,15 +132,9 @@ TEST(BarChartAxis, LabelsAreDistinctWholeNumbersFromZeroToAtLeastTheHighestBar) 
 }
 
 TEST(BarChartCounts, EveryCountIsReadableInsideOrAboveItsBar) {
-    std::vector<int> redsOfAWholeHistory(33);
-    for (int i = 0; i < 33; ++i)
-        redsOfAWholeHistory[std::size_t(i)] = 600 + 3 * i;
-    redsOfAWholeHistory[5] = 682;
     std::vector<int> fewDraws(33, 0);
     fewDraws[2] = 9;
     fewDraws[10] = 1;
-    std::vector<int> bluesOfAWholeHistory(16, 200);
-    bluesOfAWholeHistory[3] = 682;
     struct Case {
         const char* what;
         std::vector<int> values;
@@ -119,11 +143,11 @@ TEST(BarChartCounts, EveryCountIsReadableInsideOrAboveItsBar) {
         bool inside;
     };
     const Case cases[] = {
-        {"33 bars at 1024: three digits are wider than a bar", redsOfAWholeHistory, kChartAt1024, 5, false},
-        {"33 bars at 1600", redsOfAWholeHistory, {1600 - 20, 900 - 230}, 5, false},
+        {"33 bars at 1024: three digits are wider than a bar", redsOfAWholeHistory(), kChartAt1024, 5, false},
+        {"33 bars at 1600", redsOfAWholeHistory(), {1600 - 20, 900 - 230}, 5, false},
         {"a tall bar with one digit", fewDraws, kChartAt1024, 2, true},
         {"a bar of 0 has no room", fewDraws, kChartAt1024, 0, false},
-        {"16 bars at 1024 are wide enough for three digits", bluesOfAWholeHistory, kChartAt1024, 3, true},
+        {"16 bars at 1024 are wide enough for three digits", bluesOfAWholeHistory(), kChartAt1024, 3, true},
     };
     for (const Case& c : cases) {
         ShownChart shown(c.values, c.size);
@@ -144,6 +168,25 @@ TEST(BarChartCounts, EveryCountIsReadableInsideOrAboveItsBar) {
             if (b > 0) {
                 EXPECT_FALSE(text.intersects(shown.countRect(b - 1))) << c.what << ", bars " << b - 1 << ", " << b;
             }
+        }
+    }
+}
+
+// The counts are placed by barRect, and the test above reads them against it: it must be where Qt
+// Charts draws each bar, to within a pixel.
+TEST(BarChartCounts, BarRectIsTheBarDrawn) {
+    for (const std::vector<int>& values : {redsOfAWholeHistory(), bluesOfAWholeHistory()}) {
+        SCOPED_TRACE(values.size());
+        ShownChart shown(values, kChartAt1024);
+        const std::vector<QRectF> drawn = shown.drawnBars();
+        ASSERT_EQ(drawn.size(), values.size());
+        for (int b = 0; b < int(values.size()); ++b) {
+            const QRectF mine = shown.chart.barRect(b);
+            const QRectF theirs = drawn[std::size_t(b)];
+            EXPECT_NEAR(mine.left(), theirs.left(), 1) << "bar " << b;
+            EXPECT_NEAR(mine.right(), theirs.right(), 1) << "bar " << b;
+            EXPECT_NEAR(mine.top(), theirs.top(), 1) << "bar " << b;
+            EXPECT_NEAR(mine.bottom(), theirs.bottom(), 1) << "bar " << b;
         }
     }
 }

@@ -32,17 +32,19 @@ QTabWidget* tabsWith(QWidget* parent, int pages) {
     return tabs;
 }
 
-QSize screen() {
-    return {1024, 768};
-}
+constexpr QSize kScreen(1024, 768);
 
+// The count page on a screen of 1024 x 768 pixels unless told.
 struct CountPages {
     HistoryStore history;
+    QSize screen;
     QWidget parent;
     QTabWidget* tabs = tabsWith(&parent, 2);
-    ZongheTjt page{StatsPageContext{history, tabs, &screen}};
+    ZongheTjt page{StatsPageContext{history, tabs, [this] { return screen; }}};
 
-    explicit CountPages(HistoryStore h) : history(std::move(h)) { page.InitTab(); }
+    explicit CountPages(HistoryStore h, QSize screenSize = kScreen) : history(std::move(h)), screen(screenSize) {
+        page.InitTab();
+    }
     int barSum(int p) const {
         int s = 0;
         for (int b = 0; b < page.chart(p).barCount(); ++b)
@@ -122,17 +124,20 @@ TEST(ZongheTjtPage, EmptyHistoryGivesEmptyListsAndZeroBars) {
 
 namespace {
 
+// The look-up page on a screen of 1024 x 768 pixels unless told.
 struct LookUps {
     HistoryStore history;
     int year = 2012;
+    QSize screen;
     QWidget parent;
     platform::PictureRegistry pictures;
     BallSelectGrids::RedPool pool{};
     BallSelectGrids balls{&parent, pictures, pool, [] { return false; }};
     QTabWidget* tabs = tabsWith(&parent, 3);
-    HistoryDzb page{StatsPageContext{history, tabs, &screen}, balls, [this] { return year; }};
+    HistoryDzb page{StatsPageContext{history, tabs, [this] { return screen; }}, balls, [this] { return year; }};
 
-    explicit LookUps(HistoryStore h, int clockYear = 2012) : history(std::move(h)), year(clockYear) {
+    explicit LookUps(HistoryStore h, int clockYear = 2012, QSize screenSize = kScreen)
+        : history(std::move(h)), year(clockYear), screen(screenSize) {
         page.InitTab();
     }
     QComboBox& list(const char* name) {
@@ -397,37 +402,23 @@ TEST(LookUpPagesLayout, VeryLargeScreensLayOutLikeAnyOther) {
     for (const QSize size : {QSize(1024, 768), QSize(2204, 2404), QSize(2205, 2405), QSize(3840, 2560),
                              QSize(7680, 4320)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        const HistoryStore history = threeDraws();
-        QWidget parent;
-        QTabWidget* countTabs = tabsWith(&parent, 2);
-        QTabWidget* lookUpTabs = tabsWith(&parent, 3);
-        const auto screenOfTest = [size] { return size; };
-        ZongheTjt counts{StatsPageContext{history, countTabs, screenOfTest}};
-        platform::PictureRegistry pictures;
-        BallSelectGrids::RedPool pool{};
-        BallSelectGrids balls{&parent, pictures, pool, [] { return false; }};
-        HistoryDzb lookUps{StatsPageContext{history, lookUpTabs, screenOfTest}, balls, [] { return 2012; }};
-        counts.InitTab();
-        lookUps.InitTab();
         const auto placed = [](const QWidget& w, const QTabWidget* tabs) {
             return QRect(w.mapTo(tabs, QPoint(0, 0)), w.size());
         };
 
-        counts.ShowTab();
+        CountPages c(threeDraws(), size);
+        c.showPage(0);
         // The chart at 75, 375 twips; the range controls 100 twips below it, Query at 5135 twips.
-        EXPECT_EQ(placed(counts.chart(0), countTabs), QRect(5, 25, size.width() - 20, size.height() - 230));
-        EXPECT_EQ(placed(counts.queryButton(0), countTabs).topLeft(), QPoint(342, size.height() - 230 + 28));
-        EXPECT_EQ(counts.chart(0).barCount(), 33);
+        EXPECT_EQ(placed(c.page.chart(0), c.tabs), QRect(5, 25, size.width() - 20, size.height() - 230));
+        EXPECT_EQ(placed(c.page.queryButton(0), c.tabs).topLeft(), QPoint(342, size.height() - 230 + 28));
+        EXPECT_EQ(c.page.chart(0).barCount(), 33);
 
-        lookUps.ShowTab();
-        EXPECT_EQ(placed(lookUps.SSGridHistorySame(), lookUpTabs), QRect(20, 35, 322, size.height() - 220));
-        {
-            const QSignalBlocker block(lookUpTabs);
-            lookUpTabs->setCurrentIndex(1);
-        }
-        lookUps.ShowTab();
+        LookUps l(threeDraws(), 2012, size);
+        l.showPage(0);
+        EXPECT_EQ(placed(l.page.SSGridHistorySame(), l.tabs), QRect(20, 35, 322, size.height() - 220));
+        l.showPage(1);
         // 345 twips shorter than the same-issue table and 400 twips lower.
-        EXPECT_EQ(placed(lookUps.GridHisResult(), lookUpTabs), QRect(320, 56, 320, size.height() - 220 - 23));
+        EXPECT_EQ(placed(l.page.GridHisResult(), l.tabs), QRect(320, 56, 320, size.height() - 220 - 23));
     }
 }
 

@@ -20,8 +20,6 @@
 #include <QRadioButton>
 #include <QValidator>
 #include <atomic>
-#include <chrono>
-#include <random>
 #include <string_view>
 #include <thread>
 
@@ -424,8 +422,10 @@ void ShrinkPage::LayoutShrinkPage() {
 
     for (QWidget* w : ordered_)
         w->setVisible(true);
-    // A window maximised a moment ago may get its size from the window system only when events run,
-    // so the row is fitted then, and again on every resize of the client area.
+    // The client area may not have its size yet when the page is laid out (a window maximised a
+    // moment ago gets it only when events run, and a tool prints the page before they run): fitted
+    // now, the row would be fitted to a wrong width. So it is fitted once events run, and again on
+    // every resize of the client area.
     QMetaObject::invokeMethod(this, [this] { fitPageRow(); }, Qt::QueuedConnection);
 }
 
@@ -589,12 +589,7 @@ void ShrinkPage::finishRun() {
 }
 
 void ShrinkPage::showRunResult(bool randomMode, int picks) {
-    if (randomMode) {
-        std::mt19937_64 random(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-        PickRandomResults(c_.shrink, picks, random); // nothing kept, nothing picked: the list stays empty
-    } else {
-        c_.shrink.ShrinkResult = c_.shrink.ShrinkAll;
-    }
+    ListRunResult(c_.shrink, randomMode, picks); // nothing kept, nothing picked: the list stays empty
     // Every run that went through counts its own pages, an empty list as "0/0": the label and the
     // page buttons must never go on with the pages of an earlier run.
     pages_->ShowFirstPage();
