@@ -7,6 +7,7 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "support/chartgrids.h"
+#include "support/charttabs.h"
 #include "support/fixtures.h"
 #include "support/startedwindow.h"
 
@@ -23,17 +24,13 @@ using platform::PictureId;
 
 namespace {
 
-// N draws whose reds and blues move from draw to draw; the ids run over as many years as needed.
-QByteArray generatedHistory(int n) {
+// The Number.ini of the draws, the ids running over as many years as needed.
+QByteArray numberIni(const std::vector<DrawRow>& draws) {
     QByteArray ini = "[History]\r\n";
-    for (int i = 0; i < n; ++i) {
-        std::set<int> reds;
-        for (int k = 0; k < 6; ++k)
-            reds.insert((i * 7 + k * 5) % 33 + 1);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
         QByteArray line = QByteArray::number(2003 + i / 150) + QByteArray::number(i % 150 + 1).rightJustified(3, '0') + '=';
-        for (int r : reds)
-            line += QByteArray::number(r).rightJustified(2, '0');
-        line += QByteArray::number(i % 16 + 1).rightJustified(2, '0');
+        for (std::int16_t v : draws[i])
+            line += QByteArray::number(v).rightJustified(2, '0');
         ini += line + "\r\n";
     }
     return ini;
@@ -48,7 +45,7 @@ struct Program {
     int n;
 
     explicit Program(int draws, int redRows = 2) : n(draws) {
-        dir.write("Resources/Number.ini", generatedHistory(draws));
+        dir.write("Resources/Number.ini", numberIni(fixtures::generatedDraws(draws)));
         QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
         paraSet.open(QIODevice::ReadOnly);
         QByteArray text = paraSet.readAll();
@@ -57,12 +54,6 @@ struct Program {
         window = fixtures::startedWindow(dir.root());
     }
     ChartArea& area() { return window->chartArea(); }
-    ChartGrid& show(int button, int tab) {
-        area().ButtonClick(button);
-        area().tabControl(button)->setCurrentIndex(tab);
-        area().ShowTab(button);
-        return area().SSGrid(tab + 1);
-    }
 };
 
 // A click as the grid reports it: the cell becomes current, then the click event.
@@ -280,7 +271,7 @@ TEST(PreselectionMarking, ClicksOfEveryKind) {
         std::unique_ptr<Program>& program = programs[{c.draws.count, c.draws.redRows}];
         if (!program)
             program = std::make_unique<Program>(c.draws.count, c.draws.redRows);
-        ChartGrid& grid = program->show(c.button, c.tab);
+        ChartGrid& grid = fixtures::showChart(program->area(), c.button, c.tab);
         const int base = c.rowBase.value_or(program->n);
         std::map<int, std::vector<CellState>> untouched;
         if (c.cells.empty())
@@ -334,7 +325,7 @@ TEST(PreselectionMarking, ClicksOfEveryKind) {
 
 TEST(PreselectionMarking, RefillRemovesMarksTabSwitchKeepsThem) {
     Program program(20);
-    ChartGrid& grid = program.show(2, 0);
+    ChartGrid& grid = fixtures::showChart(program.area(), 2, 0);
     const int row = program.n + 2;
     click(grid, row, 5);
     program.area().tabControl(2)->setCurrentIndex(1);
