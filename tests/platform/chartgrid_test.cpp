@@ -718,7 +718,9 @@ TEST(ChartGridRepaint, NoRepaintWhilePaintingIsOffAndOneWhenItResumes) {
 
 // A grid laid out while it was still small (hidden, not yet placed) needed both bars then. Once it
 // is given its real size, the bars are there only where the cells do not fit: bars left over from
-// the small size must not keep themselves needed by the room they take.
+// the small size must not keep themselves needed by the room they take. Where one bar takes the
+// room that makes the other needed, both show, and each reaches its last row or column past the
+// other one.
 TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
     const struct {
         const char* what;
@@ -734,6 +736,8 @@ TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
         {"too low only", 8, 4, QSize(10 * kCell, 3 * kCell), true, false},
         {"too narrow only", 2, 20, QSize(10 * kCell, 6 * kCell), false, true},
         {"too small both ways", 40, 40, QSize(8 * kCell, 8 * kCell), true, true},
+        {"too low, and the bar makes it too narrow", 8, 7, QSize(7 * kCell + 2, 3 * kCell + 2), true, true},
+        {"too narrow, and the bar makes it too low", 3, 20, QSize(10 * kCell + 2, 3 * kCell + 2), true, true},
     };
     for (const auto& c : cases) {
         QWidget page;
@@ -758,5 +762,11 @@ TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
             EXPECT_EQ(grid->TopVisibleRow(), 0) << c.what;
             EXPECT_EQ(grid->LeftVisibleColumn(), 0) << c.what;
         }
+        // At the end of each bar the last row and column are wholly in view, not under the other bar.
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        const QRect last = grid->cellGeometry().cellRect(c.rows - 1, c.columns - 1);
+        EXPECT_LE(last.bottom(), grid->viewport()->height() - 1) << c.what;
+        EXPECT_LE(last.right(), grid->viewport()->width() - 1) << c.what;
     }
 }
