@@ -173,7 +173,8 @@ TEST_F(ShippedCharts, AGuessIsJoinedToTheNewestDrawAndTheNextGuessToIt) {
         const auto [guess1, guess2] = *c.guesses;
         const int drawn = block.front().columnOf(history.HistoryHao[std::size_t(history.HistoryCount - 1)]);
         ASSERT_NE(drawn, guess1) << "the case needs a guess apart from the draw";
-        EXPECT_FALSE(reachesBelow(joinsIn(area, n, block), newest)) << "no guess yet, no line below the newest draw";
+        EXPECT_FALSE(reachesBelow(joinsIn(area, n, block), newest))
+            << "no guess yet, no line below the newest draw";
 
         clickCell(grid, newest + 1, guess1);
         ASSERT_TRUE(grid.CellPicture(newest + 1, guess1));

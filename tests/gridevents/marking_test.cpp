@@ -114,7 +114,8 @@ const auto kGreen = std::optional(PictureId::PicGreen);
 
 // The cells of one row in the given columns, all alike: a guess of a tail digit or of the blue
 // field's number stands in every block.
-std::vector<Cell> cellsOf(int row, const std::vector<int>& columns, const char* text, std::optional<PictureId> picture) {
+std::vector<Cell> cellsOf(int row, const std::vector<int>& columns, const char* text,
+                          std::optional<PictureId> picture) {
     std::vector<Cell> cells;
     for (int column : columns)
         cells.push_back({row, column, QString::fromUtf8(text), picture});
@@ -168,17 +169,18 @@ const std::vector<Case> kCases = {
     {"grid 12 indicator", 7, 11, {{2, 50}}, {{2, 50, "9", kGreen}}, true},
     {"the 4 of block 3 in every block", 8, 0, {{1, 2}, {1, 29}},
      cellsOf(1, kTailZeros, "", kNone) + cellsOf(1, kTailFours, "4", kGreen), true},
-    {"a separator click keeps the row's guesses", 8, 0, {{1, 2}, {1, 29}, {1, 12}}, cellsOf(1, kTailFours, "4", kGreen),
-     false},
-    {"a click on any guess empties the row", 8, 0, {{1, 2}, {1, 29}, {1, 107}}, cellsOf(1, kTailFours, "", kNone), true},
+    {"a separator click keeps the row's guesses", 8, 0, {{1, 2}, {1, 29}, {1, 12}},
+     cellsOf(1, kTailFours, "4", kGreen), false},
+    {"a click on any guess empties the row", 8, 0, {{1, 2}, {1, 29}, {1, 107}}, cellsOf(1, kTailFours, "", kNone),
+     true},
     {"grid 7 blue field of one header row", 10, 6, {{1, 13}},
      cellsOf(1, {13, 26, 49, 61, 73, 87, 118, 134, 151, 167}, "7", kGreen), true},
     // A fixed cell belongs to the chart: its headers and labels are never a guess.
     {"a count chart's label row", 2, 0, {{1, 5}}, {}, false, {}, 0},
     {"the ball numbers' row", 4, 0, {{0, 5}}, {}, false, {}, 0},
     {"the label column of 预选1", 4, 0, {{1, 0}}, {}, false},
-    {"the tail chart's label column keeps the row's guesses", 8, 0, {{1, 2}, {1, 0}}, cellsOf(1, kTailZeros, "0", kGreen),
-     false},
+    {"the tail chart's label column keeps the row's guesses", 8, 0, {{1, 2}, {1, 0}},
+     cellsOf(1, kTailZeros, "0", kGreen), false},
     // Three red field rows: "预选1".."预选5" are N + 3..N + 7.
     {"three field rows, 预选1", 10, 0, {{3, 5}}, {{3, 5, "x", kGreen}}, true, {30, 3}},
     {"three field rows, 预选5", 10, 0, {{7, 120}}, {{7, 120, "x", kGreen}}, true, {30, 3}},

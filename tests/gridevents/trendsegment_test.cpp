@@ -96,7 +96,8 @@ const SegmentCase kSegmentCases[] = {
 TEST(DrawTrendSegment, TheWorkedExamples) {
     for (const SegmentCase& c : kSegmentCases) {
         SCOPED_TRACE(c.what);
-        const auto s = DrawTrendSegment(c.upper, c.lower, c.c1, c.c2, c.leftColumn, c.leftEdge, c.firstMarkColumn);
+        const auto s =
+            DrawTrendSegment(c.upper, c.lower, c.c1, c.c2, c.leftColumn, c.leftEdge, c.firstMarkColumn);
         ASSERT_EQ(s.has_value(), c.expected.has_value());
         if (s) {
             EXPECT_EQ(s->start, c.expected->start);
