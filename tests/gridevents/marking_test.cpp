@@ -7,6 +7,7 @@
 #include "platform/chartgrid.h"
 #include "platform/messages.h"
 #include "support/chartgrids.h"
+#include "support/charttabs.h"
 #include "support/fixtures.h"
 #include "support/startedwindow.h"
 
@@ -23,17 +24,13 @@ using platform::PictureId;
 
 namespace {
 
-// N draws whose reds and blues move from draw to draw; the ids run over as many years as needed.
-QByteArray generatedHistory(int n) {
+// The Number.ini of the draws, the ids running over as many years as needed.
+QByteArray numberIni(const std::vector<DrawRow>& draws) {
     QByteArray ini = "[History]\r\n";
-    for (int i = 0; i < n; ++i) {
-        std::set<int> reds;
-        for (int k = 0; k < 6; ++k)
-            reds.insert((i * 7 + k * 5) % 33 + 1);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
         QByteArray line = QByteArray::number(2003 + i / 150) + QByteArray::number(i % 150 + 1).rightJustified(3, '0') + '=';
-        for (int r : reds)
-            line += QByteArray::number(r).rightJustified(2, '0');
-        line += QByteArray::number(i % 16 + 1).rightJustified(2, '0');
+        for (std::int16_t v : draws[i])
+            line += QByteArray::number(v).rightJustified(2, '0');
         ini += line + "\r\n";
     }
     return ini;
@@ -48,7 +45,7 @@ struct Program {
     int n;
 
     explicit Program(int draws, int redRows = 2) : n(draws) {
-        dir.write("Resources/Number.ini", generatedHistory(draws));
+        dir.write("Resources/Number.ini", numberIni(fixtures::generatedDraws(draws)));
         QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
         paraSet.open(QIODevice::ReadOnly);
         QByteArray text = paraSet.readAll();
@@ -57,12 +54,6 @@ struct Program {
         window = fixtures::startedWindow(dir.root());
     }
     ChartArea& area() { return window->chartArea(); }
-    ChartGrid& show(int button, int tab) {
-        area().ButtonClick(button);
-        area().tabControl(button)->setCurrentIndex(tab);
-        area().ShowTab(button);
-        return area().SSGrid(tab + 1);
-    }
 };
 
 // A click as the grid reports it: the cell becomes current, then the click event.
@@ -103,7 +94,9 @@ struct Case {
     int button;
     int tab;
     std::vector<std::pair<int, int>> clicks; // rows counted from HistoryCount, or from rowBase
-    std::vector<Cell> cells;                 // after the clicks; none: the clicked rows are as they were
+    // After the clicks; none: the clicked rows are as they were. Outside a panel, a row listed here
+    // holds no guess but the listed cells that have a picture.
+    std::vector<Cell> cells;
     bool closes;                             // the last click repaints the lines
     Draws draws = {};
     std::optional<int> rowBase = {}; // the row the case's rows count from, worked out by hand
@@ -118,6 +111,25 @@ constexpr std::uint32_t kBlack = 0x000000;
 
 const std::optional<PictureId> kNone;
 const auto kGreen = std::optional(PictureId::PicGreen);
+
+// The cells of one row in the given columns, all alike: a guess of a tail digit or of the blue
+// field's number stands in every block.
+std::vector<Cell> cellsOf(int row, const std::vector<int>& columns, const char* text,
+                          std::optional<PictureId> picture) {
+    std::vector<Cell> cells;
+    for (int column : columns)
+        cells.push_back({row, column, QString::fromUtf8(text), picture});
+    return cells;
+}
+
+std::vector<Cell> operator+(std::vector<Cell> a, const std::vector<Cell>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Where the shipped tail orders put the digits 0 and 4, one column in each of the ten blocks.
+const std::vector<int> kTailZeros = {2, 13, 24, 35, 46, 62, 75, 88, 94, 105};
+const std::vector<int> kTailFours = {6, 15, 29, 36, 54, 66, 76, 81, 97, 107};
 
 const std::vector<Case> kCases = {
     {"red ball", 1, 0, {{1, 7}}, {{1, 7, "07", PictureId::PicRed}}, false},
@@ -155,22 +167,20 @@ const std::vector<Case> kCases = {
     {"grid 7 positional", 6, 6, {{2, 95}}, {{2, 95, "27+", kGreen}}, true},
     {"grid 10 gaps", 7, 9, {{2, 10}}, {{2, 10, "9", kGreen}}, true},
     {"grid 12 indicator", 7, 11, {{2, 50}}, {{2, 50, "9", kGreen}}, true},
-    // The shipped tail orders put the digit 4 in columns 6, 15, 29, 36, 54, 66, 76, 81, 97 and 107.
     {"the 4 of block 3 in every block", 8, 0, {{1, 2}, {1, 29}},
-     {{1, 2, "", kNone}, {1, 6, "4", kGreen}, {1, 15, "4", kGreen}, {1, 29, "4", kGreen}, {1, 36, "4", kGreen},
-      {1, 54, "4", kGreen}, {1, 66, "4", kGreen}, {1, 76, "4", kGreen}, {1, 81, "4", kGreen}, {1, 97, "4", kGreen},
-      {1, 107, "4", kGreen}},
+     cellsOf(1, kTailZeros, "", kNone) + cellsOf(1, kTailFours, "4", kGreen), true},
+    {"a separator click keeps the row's guesses", 8, 0, {{1, 2}, {1, 29}, {1, 12}},
+     cellsOf(1, kTailFours, "4", kGreen), false},
+    {"a click on any guess empties the row", 8, 0, {{1, 2}, {1, 29}, {1, 107}}, cellsOf(1, kTailFours, "", kNone),
      true},
     {"grid 7 blue field of one header row", 10, 6, {{1, 13}},
-     {{1, 13, "7", kGreen}, {1, 26, "7", kGreen}, {1, 49, "7", kGreen}, {1, 61, "7", kGreen}, {1, 73, "7", kGreen},
-      {1, 87, "7", kGreen}, {1, 118, "7", kGreen}, {1, 134, "7", kGreen}, {1, 151, "7", kGreen},
-      {1, 167, "7", kGreen}},
-     true},
+     cellsOf(1, {13, 26, 49, 61, 73, 87, 118, 134, 151, 167}, "7", kGreen), true},
     // A fixed cell belongs to the chart: its headers and labels are never a guess.
     {"a count chart's label row", 2, 0, {{1, 5}}, {}, false, {}, 0},
     {"the ball numbers' row", 4, 0, {{0, 5}}, {}, false, {}, 0},
     {"the label column of 预选1", 4, 0, {{1, 0}}, {}, false},
-    {"the tail chart's label column keeps the row's guesses", 8, 0, {{1, 2}, {1, 0}}, {{1, 2, "0", kGreen}}, false},
+    {"the tail chart's label column keeps the row's guesses", 8, 0, {{1, 2}, {1, 0}},
+     cellsOf(1, kTailZeros, "0", kGreen), false},
     // Three red field rows: "预选1".."预选5" are N + 3..N + 7.
     {"three field rows, 预选1", 10, 0, {{3, 5}}, {{3, 5, "x", kGreen}}, true, {30, 3}},
     {"three field rows, 预选5", 10, 0, {{7, 120}}, {{7, 120, "x", kGreen}}, true, {30, 3}},
@@ -189,6 +199,9 @@ const std::vector<Case> kCases = {
     {"grid 1 panel, N = 14: two guesses make four green cells", 11, 0, {{0, 42}, {2, 44}},
      {{0, 42, "1", PictureId::PicRowcol, kWhite}, {2, 44, "15", PictureId::PicRowcol, kWhite}}, false, {14}, 16,
      PanelCheck{6, 42, 47, 2, true, {{0, 42}, {0, 44}, {2, 42}, {2, 44}}}},
+    {"grid 1 panel, N = 14: clearing one of two guesses leaves one green cell", 11, 0, {{0, 42}, {2, 44}, {0, 42}},
+     {{0, 42, "1", kNone, kBlack}, {2, 44, "15", PictureId::PicRowcol, kWhite}}, false, {14}, 16,
+     PanelCheck{6, 42, 47, 1, true, {{2, 44}}}},
     {"grid 7 panel, N = 100: rows 112..117, the caption in 118", 11, 6, {{6, 42}}, {{6, 42, "预选区", kNone}},
      false, {100}, 112, PanelCheck{6, 42, 47, 0, true, {}}},
     {"grid 8 panel, N = 1000: two guesses make four green cells", 11, 7, {{0, 40}, {2, 44}, {0, 43}},
@@ -260,7 +273,7 @@ TEST(PreselectionMarking, ClicksOfEveryKind) {
         std::unique_ptr<Program>& program = programs[{c.draws.count, c.draws.redRows}];
         if (!program)
             program = std::make_unique<Program>(c.draws.count, c.draws.redRows);
-        ChartGrid& grid = program->show(c.button, c.tab);
+        ChartGrid& grid = fixtures::showChart(program->area(), c.button, c.tab);
         const int base = c.rowBase.value_or(program->n);
         std::map<int, std::vector<CellState>> untouched;
         if (c.cells.empty())
@@ -287,6 +300,19 @@ TEST(PreselectionMarking, ClicksOfEveryKind) {
                     << cell.row << ',' << cell.column;
             }
         }
+        // A row the case looks at holds no guess but the ones it lists.
+        if (!c.panel) {
+            std::map<int, std::set<int>> guesses;
+            for (const Cell& cell : c.cells)
+                if (cell.picture)
+                    guesses[base + cell.row].insert(cell.column);
+                else
+                    guesses[base + cell.row];
+            for (const auto& [row, columns] : guesses)
+                for (int column = 0; column < grid.ColumnCount(); ++column)
+                    EXPECT_EQ(grid.CellPicture(row, column).has_value(), columns.contains(column))
+                        << row - base << ',' << column;
+        }
         for (const auto& [row, cells] : untouched)
             EXPECT_TRUE(rowState(grid, row) == cells) << "row " << row << " changed";
         if (c.panel)
@@ -299,53 +325,9 @@ TEST(PreselectionMarking, ClicksOfEveryKind) {
     }
 }
 
-// Every cell of the row but the given ones is without a guess.
-void expectRowHoldsOnly(const ChartGrid& grid, int row, const std::set<int>& marked) {
-    for (int c = 2; c < grid.ColumnCount(); ++c)
-        EXPECT_EQ(grid.CellPicture(row, c).has_value(), marked.contains(c)) << c;
-}
-
-TEST(PreselectionMarking, ATailDigitIsMarkedInEveryBlock) {
-    Program program(20);
-    ChartGrid& grid = program.show(8, 0);
-    const int row = program.n + 1;
-    // Where each of the ten tail orders puts the digit 4, read from the headers.
-    std::set<int> fours;
-    for (int k = 1; k <= 10; ++k)
-        for (int c = 11 * k - 9; c <= 11 * k; ++c)
-            if (grid.CellText(0, c) == QStringLiteral("4"))
-                fours.insert(c);
-    ASSERT_EQ(fours.size(), 10u);
-    click(grid, row, 2); // a guess to be replaced
-    const int inBlock3 = *std::next(fours.begin(), 2);
-    click(grid, row, inBlock3);
-    expectRowHoldsOnly(grid, row, fours);
-    for (int c : fours)
-        EXPECT_EQ(grid.CellText(row, c), QStringLiteral("4"));
-    // A separator does nothing at all; a click on any guess empties the row.
-    grid.setOwnerDrawMode(0);
-    click(grid, row, 12);
-    EXPECT_EQ(grid.OwnerDrawMode(), 0);
-    expectRowHoldsOnly(grid, row, fours);
-    click(grid, row, *fours.rbegin());
-    expectRowHoldsOnly(grid, row, {});
-    EXPECT_EQ(grid.OwnerDrawMode(), 2);
-}
-
-TEST(PreselectionMarking, TheOneRowBlueFieldMarksEveryColumnOfTheNumber) {
-    Program program(20);
-    ChartGrid& grid = program.show(10, 6);
-    const int row = program.n + 1;
-    click(grid, row, 13);
-    const std::set<int> sevens{13, 26, 49, 61, 73, 87, 118, 134, 151, 167};
-    for (int c : sevens)
-        EXPECT_EQ(grid.CellText(row, c), QStringLiteral("7")) << c;
-    expectRowHoldsOnly(grid, row, sevens);
-}
-
 TEST(PreselectionMarking, RefillRemovesMarksTabSwitchKeepsThem) {
     Program program(20);
-    ChartGrid& grid = program.show(2, 0);
+    ChartGrid& grid = fixtures::showChart(program.area(), 2, 0);
     const int row = program.n + 2;
     click(grid, row, 5);
     program.area().tabControl(2)->setCurrentIndex(1);
@@ -365,82 +347,6 @@ TEST(PreselectionMarking, EachGridServesItsFamilies) {
     EXPECT_EQ(gridevents::servedButton(12, pressed(1)), 0);
     EXPECT_EQ(gridevents::servedButton(13, pressed(7)), 0);
     EXPECT_EQ(gridevents::servedButton(1, [](int k) { return k >= 4; }), 4) << "the first pressed is served";
-}
-
-// A panel of its own: numbers 1..36 in a 6 x 6 square at rows R0.., columns 42..47, below and
-// beside empty cells.
-struct PanelGrid {
-    fixtures::TestGrid t;
-    PanelGeometry panel;
-    ChartLayout layout;
-    PanelGrid(int r0, int rows, int first, int columns, bool recolour, bool oneMark) {
-        t.grid.setRowCount(r0 + rows + 2);
-        t.grid.setColumnCount(first + columns + 1);
-        int v = 1;
-        for (int r = r0; r < r0 + rows; ++r)
-            for (int c = first; c < first + columns; ++c)
-                t.grid.setCellText(r, c, QString::number(v++));
-        t.grid.setCellText(r0 + rows, first, QStringLiteral("预选区"));
-        t.grid.setCellText(0, 0, QStringLiteral("1"));
-        panel = {r0, first, rows, columns, {}, oneMark, recolour};
-        layout.panel = panel;
-    }
-    void at(int r, int c) {
-        click(t.grid, r, c);
-        gridevents::TogglePreselectionMark(t.grid, 11, layout, 0);
-    }
-    std::uint32_t back(int r, int c) const { return std::uint32_t(t.back(r, c)); }
-};
-
-TEST(PreselectionMarking, PanelShadesByItsMarks) {
-    constexpr int r0 = 16;
-    PanelGrid p(r0, 6, 42, 6, true, false);
-    p.at(r0, 42);
-    p.at(r0 + 2, 44);
-    int green = 0;
-    for (int r = r0; r < r0 + 6; ++r)
-        for (int c = 42; c < 48; ++c) {
-            const bool isGreen = p.back(r, c) == gridevents::kPanelMarkedBack;
-            green += isGreen;
-            EXPECT_TRUE(isGreen || p.back(r, c) == gridevents::kPanelShadedBack);
-        }
-    EXPECT_EQ(green, 4);
-    for (auto [r, c] : {std::pair{r0, 42}, {r0, 44}, {r0 + 2, 42}, {r0 + 2, 44}})
-        EXPECT_EQ(p.back(r, c), gridevents::kPanelMarkedBack);
-    EXPECT_EQ(p.t.grid.CellPicture(r0, 42), PictureId::PicRowcol);
-    EXPECT_EQ(p.t.fore(r0, 42), 0xFFFFFF);
-    EXPECT_EQ(p.t.grid.CellText(r0, 42), QStringLiteral("1"));
-    // The second click clears; the caption and an empty cell toggle nothing.
-    p.at(r0, 42);
-    EXPECT_FALSE(p.t.grid.CellPicture(r0, 42));
-    EXPECT_EQ(p.t.fore(r0, 42), 0);
-    p.at(r0 + 6, 42);
-    p.at(r0 + 7, 43);
-    EXPECT_FALSE(p.t.grid.CellPicture(r0 + 6, 42));
-    EXPECT_EQ(p.back(r0 + 2, 44), gridevents::kPanelMarkedBack);
-    EXPECT_EQ(p.back(r0, 44), gridevents::kPanelShadedBack);
-    // A number outside the panel toggles nothing.
-    p.at(0, 0);
-    EXPECT_FALSE(p.t.grid.CellPicture(0, 0));
-}
-
-TEST(PreselectionMarking, OneMarkPanelMovesItsMarkAndKeepsColours) {
-    constexpr int r0 = 540;
-    PanelGrid p(r0, 4, 45, 4, false, true);
-    p.at(r0 + 1, 46);
-    p.at(r0 + 3, 48);
-    int marks = 0;
-    for (int r = r0; r < r0 + 4; ++r)
-        for (int c = 45; c < 49; ++c) {
-            marks += p.t.grid.CellPicture(r, c).has_value();
-            EXPECT_EQ(p.back(r, c), 0u);
-        }
-    EXPECT_EQ(marks, 1);
-    EXPECT_EQ(p.t.grid.CellText(r0 + 3, 48), QStringLiteral("16"));
-    EXPECT_TRUE(p.t.grid.CellPicture(r0 + 3, 48));
-    EXPECT_EQ(p.t.fore(r0 + 1, 46), 0);
-    p.at(r0 + 3, 48);
-    EXPECT_FALSE(p.t.grid.CellPicture(r0 + 3, 48));
 }
 
 TEST(PreselectionMarking, ALayoutBeyondItsGridMarksNothing) {

@@ -5,11 +5,11 @@
 
 #include "app/chartarea.h"
 #include "charts/chartlayout.h"
+#include "support/charttabs.h"
 #include "support/fixtures.h"
 #include "support/startedprogram.h"
 
 #include <QStringList>
-#include <QTabWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -26,16 +26,7 @@ using platform::PictureId;
 // (buttons 1 and 4: red balls; 8: the same tail digit in every block; 10: the field chart's own
 // toggle; 11: the preselection panel; every other button: one mark per block and row), unless a
 // prefix says otherwise: "u" the blue balls, "m" a block that takes any number of marks per row.
-// Trend lines run in every one-mark block of a button that the grid's painter serves.
-
-// The families each grid's painter serves, in the order it tests the buttons.
-std::vector<int> painterOrder(int grid) {
-    if (grid <= 7)
-        return {2, 3, 5, 6, 7, 8, 9, 10};
-    if (grid <= 10)
-        return {2, 5, 7};
-    return {7};
-}
+// Trend lines run in every one-mark block: a grid's painter serves every family that has one there.
 
 // The header rows of each family's charts: the preselection rows begin at HistoryCount + h.
 int headerRowsOf(int button) {
@@ -262,8 +253,6 @@ QString token(char letter, int first, int last, bool lines) {
 }
 
 QString expectedBlocks(int grid, int button, const QString& typed) {
-    const std::vector<int> order = painterOrder(grid);
-    const bool served = std::find(order.begin(), order.end(), button) != order.end();
     QStringList tokens;
     for (QString t : typed.split(u' ', Qt::SkipEmptyParts)) {
         char letter = defaultLetter(grid, button);
@@ -273,7 +262,7 @@ QString expectedBlocks(int grid, int button, const QString& typed) {
         }
         const QStringList ends = t.split(u'-');
         const bool oneMark = letter != 'r' && letter != 'u' && letter != 'm' && letter != 'P';
-        tokens << token(letter, ends[0].toInt(), ends[1].toInt(), served && oneMark);
+        tokens << token(letter, ends[0].toInt(), ends[1].toInt(), oneMark);
     }
     return tokens.join(u' ');
 }
@@ -333,24 +322,10 @@ constexpr int kDraws = 30;
 
 // The program on thirty generated draws and the shipped settings.
 struct PublishedLayouts : testing::Test, fixtures::StartedProgram {
-    void SetUp() override {
-        std::vector<DrawRow> draws;
-        for (int i = 0; i < kDraws; ++i) {
-            DrawRow d{};
-            for (int k = 0; k < 6; ++k)
-                d[std::size_t(k)] = std::int16_t((i * 7 + k * 5) % 33 + 1);
-            std::sort(d.begin(), d.begin() + 6);
-            d[6] = std::int16_t(i % 16 + 1);
-            draws.push_back(d);
-        }
-        window->state().history = fixtures::storeOf(draws);
-    }
-    ChartArea& area() { return window->chartArea(); }
+    void SetUp() override { window->state().history = fixtures::storeOf(fixtures::generatedDraws(kDraws)); }
     const ChartLayout& show(int grid, int button) {
-        area().ButtonClick(button);
-        area().tabControl(button)->setCurrentIndex(grid - 1);
-        area().ShowTab(button);
-        return area().layout(grid);
+        fixtures::showChart(window->chartArea(), button, grid - 1);
+        return window->chartArea().layout(grid);
     }
 };
 

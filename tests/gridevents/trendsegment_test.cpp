@@ -28,6 +28,7 @@ struct SegmentCase {
     int leftColumn;
     int leftEdge; // twips
     std::optional<TrendSegment> expected;
+    int firstMarkColumn = gridevents::kFirstChartMarkColumn;
 };
 
 TrendSegment seg(int x1, int y1, int x2, int y2) {
@@ -78,6 +79,16 @@ const SegmentCase kSegmentCases[] = {
     {"no mark above", cell(710, 355), cell(710, 710), 0, 3, 2, 0, std::nullopt},
     {"no mark below", cell(710, 355), cell(710, 710), 3, 0, 2, 0, std::nullopt},
     {"a fixed column is no mark", cell(710, 355), cell(710, 710), 1, 3, 2, 0, std::nullopt},
+    // Without label columns, as the style dialog's trend sample has it, column 0 holds marks: column
+    // c from twip 355 c, centres (11, 58) and (34, 58) above, (11, 82) and (34, 82) below, column 30
+    // at x 721.
+    {"from column 0, d 1", cell(0, 710), cell(355, 1065), 0, 1, 0, 0, seg(18, 65, 26, 74), 0},
+    {"into column 0, d 1", cell(355, 710), cell(0, 1065), 1, 0, 0, 0, seg(26, 64, 18, 73), 0},
+    {"from column 0, d 30", cell(0, 710), cell(10650, 1065), 0, 30, 0, 0, seg(21, 59, 710, 81), 0},
+    {"into column 0, d 30", cell(10650, 710), cell(0, 1065), 30, 0, 0, 0, seg(709, 58, 21, 81), 0},
+    {"vertical in column 0", cell(0, 710), cell(0, 1065), 0, 0, 0, 0, seg(11, 69, 11, 72), 0},
+    {"from column 0, d 31 is not", cell(0, 710), cell(11005, 1065), 0, 31, 0, 0, std::nullopt, 0},
+    {"into column 0, d 31 is not", cell(11005, 710), cell(0, 1065), 31, 0, 0, 0, std::nullopt, 0},
 };
 
 } // namespace
@@ -85,7 +96,8 @@ const SegmentCase kSegmentCases[] = {
 TEST(DrawTrendSegment, TheWorkedExamples) {
     for (const SegmentCase& c : kSegmentCases) {
         SCOPED_TRACE(c.what);
-        const auto s = DrawTrendSegment(c.upper, c.lower, c.c1, c.c2, c.leftColumn, c.leftEdge);
+        const auto s =
+            DrawTrendSegment(c.upper, c.lower, c.c1, c.c2, c.leftColumn, c.leftEdge, c.firstMarkColumn);
         ASSERT_EQ(s.has_value(), c.expected.has_value());
         if (s) {
             EXPECT_EQ(s->start, c.expected->start);
@@ -144,96 +156,5 @@ TEST(SegmentCrosses, EveryColumnBetweenTheMarksBothIncluded) {
         for (int column = 0; column < 12; ++column)
             EXPECT_EQ(gridevents::segmentCrosses(column, c.c1, c.c2), column >= c.first && column <= c.last)
                 << c.c1 << "->" << c.c2 << " column " << column;
-    }
-}
-
-namespace {
-
-// A grid of 24-pixel cells without label columns, as the style dialog's trend sample has them:
-// column c from pixel 24 (c - shift), row r from pixel 24 r; marks may stand in column 0.
-QRect sampleCell(int row, int column, int shift = 0) {
-    return QRect((column - shift) * 24 * 15, row * 24 * 15, 24 * 15, 24 * 15);
-}
-
-QPoint sampleCentre(int row, int column, int shift = 0) {
-    return {24 * (column - shift) + 12, 24 * row + 12};
-}
-
-std::optional<TrendSegment> sampleSegment(int row, int c1, int c2, int leftColumn = 0) {
-    return DrawTrendSegment(sampleCell(row - 1, c1, leftColumn), sampleCell(row, c2, leftColumn), c1, c2, leftColumn,
-                            sampleCell(row, leftColumn, leftColumn).x(), 0);
-}
-
-} // namespace
-
-TEST(DrawTrendSegment, MarksFromColumnZeroOnRimToRim) {
-    struct Case {
-        const char* name;
-        int row, c1, c2;
-        QPoint startOffset; // from the centre of cell (row - 1, c1)
-        QPoint endOffset;   // from the centre of cell (row, c2)
-    };
-    const Case cases[] = {
-        {"down-right d 5", 5, 3, 8, {10, 2}, {-11, -2}},
-        {"down-left d 4", 5, 8, 4, {-11, 3}, {9, -3}},
-        {"down-right d 8 starts on the centre line", 5, 2, 10, {10, 0}, {-11, -2}},
-        {"down-right d 7 starts a pixel lower", 5, 2, 9, {10, 1}, {-11, -2}},
-        {"down-right d 9 starts a pixel lower", 5, 2, 11, {10, 1}, {-11, -1}},
-        {"down-right d 1 from column 0", 3, 0, 1, {7, 7}, {-8, -8}},
-        {"down-left d 1 into column 0", 3, 1, 0, {-8, 6}, {7, -9}},
-        {"down-right d 15 across the whole sample", 2, 0, 15, {10, 1}, {-11, -1}},
-        {"down-left d 12 shares the last entry", 9, 40, 28, {-12, 0}, {10, -1}},
-        {"down-right d 30 from column 0", 3, 0, 30, {10, 1}, {-11, -1}},
-        {"down-left d 30 into column 0", 3, 30, 0, {-12, 0}, {10, -1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto s = sampleSegment(c.row, c.c1, c.c2);
-        ASSERT_TRUE(s);
-        EXPECT_EQ(s->start - sampleCentre(c.row - 1, c.c1), c.startOffset);
-        EXPECT_EQ(s->end - sampleCentre(c.row, c.c2), c.endOffset);
-    }
-    // Rows 72..95 and 96..119: from one pixel above the bottom edge to one below the top.
-    EXPECT_EQ(sampleSegment(4, 0, 0), seg(12, 95, 12, 97));
-    EXPECT_EQ(sampleSegment(4, 6, 6), seg(156, 95, 156, 97));
-    EXPECT_FALSE(sampleSegment(3, 0, 31));
-    EXPECT_FALSE(sampleSegment(3, 31, 0));
-    // With the chart grids' first mark column, column 0 or 1 is no mark.
-    EXPECT_FALSE(DrawTrendSegment(sampleCell(2, 0), sampleCell(3, 5), 0, 5, 0, 0));
-}
-
-TEST(DrawTrendSegment, LeftClipOnASampleScrolledSideways) {
-    // Scrolled so that column 4 is the first one shown, at pixel 0; rows 4 and 5, a 24-pixel pitch.
-    struct Case {
-        const char* name;
-        int c1, c2;
-        std::optional<QPoint> start; // none: as without the clip
-        std::optional<QPoint> end;
-    };
-    const Case cases[] = {
-        // 1 -> 9, d 8: the start (-50, 108) moves to x 0 and down by 24 * (4 - 1 - 1) / 8 = 6.
-        {"down-right start", 1, 9, QPoint(0, 114), std::nullopt},
-        // 10 -> 2, d 8: the end (-26, 130) moves to x 0 and up by 24 * (4 - 2 - 1) / 8 = 3.
-        {"down-left end", 10, 2, std::nullopt, QPoint(0, 127)},
-        // 1 -> 5, d 4: 111 + 24 * 2 / 4 = 123.
-        {"down-right by half the pitch", 1, 5, QPoint(0, 123), std::nullopt},
-        // 2 -> 2: only x moves, onto the edge; the end keeps its place left of it.
-        {"vertical", 2, 2, QPoint(0, 119), QPoint(-36, 121)},
-        {"a left end in view stays", 6, 9, std::nullopt, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto s = sampleSegment(5, c.c1, c.c2, 4);
-        const auto unclipped = sampleSegment(5, c.c1, c.c2, 0);
-        ASSERT_TRUE(s && unclipped);
-        EXPECT_EQ(s->start, c.start.value_or(unclipped->start - QPoint(4 * 24, 0)));
-        EXPECT_EQ(s->end, c.end.value_or(unclipped->end - QPoint(4 * 24, 0)));
-    }
-    // A pitch of 25 pixels: 108 + 3 + 12.5 = 123.5 goes to the even 124; one of 27: 124.5 to 124.
-    for (const int pitch : {25, 27}) {
-        const auto s = DrawTrendSegment(sampleCell(4, 1, 4), sampleCell(4, 5, 4).translated(0, pitch * 15), 1, 5, 4,
-                                        0, 0);
-        ASSERT_TRUE(s);
-        EXPECT_EQ(s->start, QPoint(0, 124)) << pitch;
     }
 }

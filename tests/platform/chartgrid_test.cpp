@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
 using platform::CellSetting;
@@ -446,37 +446,64 @@ std::vector<int> inkColumns(const QImage& image) {
     return columns;
 }
 
+// The ink columns of text painted in cell (0, 1) of a one-row grid of 24-pixel cells, that cell
+// `columnTwips` wide, at the given alignment and 9 points.
+std::vector<int> inkOfText(const QString& text, int alignment, int columnTwips = 355) {
+    ChartGrid grid;
+    shape(grid, 1, 3, 0, 0, QSize(3 * kCell, kCell));
+    grid.setGridLinesOn(0);
+    grid.setColumnWidth(1, columnTwips);
+    grid.setCellProperty(CellSetting::CellAlignment, 0, 0, 0, 2, alignment);
+    grid.setCellProperty(CellSetting::CellFontSize, 0, 1, 0, 1, 9);
+    grid.setCellText(0, 1, text);
+    return inkColumns(painted(grid));
+}
+
 // A four-digit omission count is wider than its 24-pixel column. Cut at the cell's edges it loses
 // its first and last digits and reads as another number ("3513" as "51"); it is narrowed to fit
-// instead. A long caption in one cell is still cut, since narrowed it would read as nothing.
+// instead. A long caption in one cell is still cut, since narrowed it would read as nothing; a
+// text aligned left is cut on the right and keeps its first characters as they are.
 TEST(ChartGridPaint, TextALittleWiderThanItsCellIsNarrowedToFitNotCut) {
+    constexpr int kLeft = 1;
+    constexpr int kCentred = 4;
+    enum class Shown { Whole, CutAtBothEdges, CutOnTheRight };
     const struct {
         const char* text;
-        bool wholeInCell;
-    } cases[] = {{"88", true}, {"3513", true}, {"8888", true}, {"尾数和值走势图", false}};
+        int alignment;
+        bool wider; // than its cell at its natural width
+        Shown shown;
+    } cases[] = {
+        {"88", kCentred, false, Shown::Whole},
+        {"3513", kCentred, true, Shown::Whole},
+        {"8888", kCentred, true, Shown::Whole},
+        {"尾数和值走势图", kCentred, true, Shown::CutAtBothEdges},
+        {"3513", kLeft, true, Shown::CutOnTheRight},
+    };
     for (const auto& c : cases) {
-        ChartGrid grid;
-        shape(grid, 1, 3, 0, 0, QSize(3 * kCell, kCell));
-        grid.setGridLinesOn(0);
-        grid.setCellProperty(CellSetting::CellAlignment, 0, 0, 0, 2, 4);
-        grid.setCellProperty(CellSetting::CellFontSize, 0, 1, 0, 1, 9);
-        grid.setCellText(0, 1, QString::fromUtf8(c.text));
-        QFont font = grid.font();
+        SCOPED_TRACE(testing::Message() << c.text << " aligned " << c.alignment);
+        const QString text = QString::fromUtf8(c.text);
+        QFont font = ChartGrid().font();
         font.setPointSize(9);
-        const qreal natural = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(c.text));
-        if (std::string_view(c.text) != "88") {
-            ASSERT_GT(natural, kCell) << c.text << ": the case needs a text wider than its cell";
-        }
+        const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+        ASSERT_EQ(natural > kCell, c.wider);
 
-        const std::vector<int> ink = inkColumns(painted(grid));
-        ASSERT_FALSE(ink.empty()) << c.text;
-        EXPECT_GE(ink.front(), kCell) << c.text << ": nothing spills into the cell on the left";
-        EXPECT_LT(ink.back(), 2 * kCell) << c.text << ": nothing spills into the cell on the right";
+        const std::vector<int> ink = inkOfText(text, c.alignment);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), kCell) << "nothing spills into the cell on the left";
+        EXPECT_LT(ink.back(), 2 * kCell) << "nothing spills into the cell on the right";
         const bool edgesClear = ink.front() > kCell && ink.back() < 2 * kCell - 1;
-        EXPECT_EQ(edgesClear, c.wholeInCell) << c.text;
-        if (c.wholeInCell) {
+        EXPECT_EQ(edgesClear, c.shown != Shown::CutAtBothEdges);
+        if (c.shown == Shown::Whole) {
             EXPECT_GE(ink.back() - ink.front() + 1, std::min(qreal(kCell) / 2, natural - 4))
-                << c.text << ": narrowed, not shrunk away";
+                << "narrowed, not shrunk away";
+        }
+        if (c.shown == Shown::CutOnTheRight) {
+            // At its natural width: the ink it has in a cell three times as wide, as far as this
+            // cell shows it.
+            std::vector<int> uncut = inkOfText(text, c.alignment, 3 * 355);
+            ASSERT_GT(uncut.back(), ink.back()) << "the case needs a text that is cut";
+            uncut.erase(std::upper_bound(uncut.begin(), uncut.end(), ink.back()), uncut.end());
+            EXPECT_EQ(ink, uncut);
         }
     }
 }
@@ -718,7 +745,9 @@ TEST(ChartGridRepaint, NoRepaintWhilePaintingIsOffAndOneWhenItResumes) {
 
 // A grid laid out while it was still small (hidden, not yet placed) needed both bars then. Once it
 // is given its real size, the bars are there only where the cells do not fit: bars left over from
-// the small size must not keep themselves needed by the room they take.
+// the small size must not keep themselves needed by the room they take. Where one bar takes the
+// room that makes the other needed, both show, and each reaches its last row or column past the
+// other one.
 TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
     const struct {
         const char* what;
@@ -734,6 +763,8 @@ TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
         {"too low only", 8, 4, QSize(10 * kCell, 3 * kCell), true, false},
         {"too narrow only", 2, 20, QSize(10 * kCell, 6 * kCell), false, true},
         {"too small both ways", 40, 40, QSize(8 * kCell, 8 * kCell), true, true},
+        {"too low, and the bar makes it too narrow", 8, 7, QSize(7 * kCell + 2, 3 * kCell + 2), true, true},
+        {"too narrow, and the bar makes it too low", 3, 20, QSize(10 * kCell + 2, 3 * kCell + 2), true, true},
     };
     for (const auto& c : cases) {
         QWidget page;
@@ -758,5 +789,11 @@ TEST(ChartGridScrollBars, FollowTheSizeTheGridEndsUpWith) {
             EXPECT_EQ(grid->TopVisibleRow(), 0) << c.what;
             EXPECT_EQ(grid->LeftVisibleColumn(), 0) << c.what;
         }
+        // At the end of each bar the last row and column are wholly in view, not under the other bar.
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        const QRect last = grid->cellGeometry().cellRect(c.rows - 1, c.columns - 1);
+        EXPECT_LE(last.bottom(), grid->viewport()->height() - 1) << c.what;
+        EXPECT_LE(last.right(), grid->viewport()->width() - 1) << c.what;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/colourdialog.h"
 #include "settings/digitedit.h"
 #include "support/fixtures.h"
+#include "support/startedwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,11 +45,7 @@ struct Program {
     // Starts the program (again) on the folder as it is now.
     void start() {
         window.reset();
-        MainWindowOptions options;
-        options.programFolder = dir.path("app");
-        options.saveOnClose = false;
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->startUp();
+        window = fixtures::startedWindow(dir.path("app"));
     }
     // Runs the menu command; `inside` acts on the dialog it opens, which must close.
     template <typename Dialog> void run(const char* command, const std::function<void(Dialog&)>& inside) {
