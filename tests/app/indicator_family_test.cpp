@@ -8,7 +8,6 @@
 #include "support/fixtures.h"
 #include "support/startedwindow.h"
 
-#include <QFile>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -26,12 +25,9 @@ struct IndicatorFamily : testing::Test {
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
-        dir.write("Resources/Number.ini", "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n"
-                                          "2003003=01071023283216\r\n");
-        QFile paraSet(fixtures::shippedPath("Resources/ParaSet.ini"));
-        ASSERT_TRUE(paraSet.open(QIODevice::ReadOnly));
-        dir.write("Resources/ParaSet.ini", paraSet.readAll());
-        window = fixtures::startedWindow(dir.root());
+        window = fixtures::startedOnDraws(dir, "[History]\r\n2003001=10111213262811\r\n2003002=04091920212612\r\n"
+                                               "2003003=01071023283216\r\n");
+        ASSERT_TRUE(window);
     }
     ChartArea& area() { return window->chartArea(); }
     QTabWidget* tabs() { return area().tabControl(kButton); }
