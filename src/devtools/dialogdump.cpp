@@ -361,9 +361,8 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.addOptions(shrinkToolOptions());
     parser.addOptions({
-        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
-        {QStringLiteral("condition"), QStringLiteral("The Condition.bin to load."), QStringLiteral("file")},
         {QStringLiteral("open"), QStringLiteral("The page control that opens the dialog."), QStringLiteral("control")},
         {QStringLiteral("do"), QStringLiteral("A step in the dialog."), QStringLiteral("step")},
         {QStringLiteral("save"), QStringLiteral("Write the condition store here at the end."), QStringLiteral("file")},

@@ -70,9 +70,8 @@ int main(int argc, char** argv) {
     offscreenByDefault();
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.addOptions(shrinkToolOptions());
     parser.addOptions({
-        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
-        {QStringLiteral("condition"), QStringLiteral("The Condition.bin to load."), QStringLiteral("file")},
         {QStringLiteral("layout"), QStringLiteral("Print the page's controls.")},
         {QStringLiteral("recommend"), QStringLiteral("Click 系统推荐条件.")},
         {QStringLiteral("reds"), QStringLiteral("Click 全清, then these reds."), QStringLiteral("numbers")},

@@ -89,6 +89,13 @@ std::unique_ptr<MainWindow> ToolFolder::window(int year) const {
     return std::make_unique<MainWindow>(std::move(options));
 }
 
+QList<QCommandLineOption> shrinkToolOptions() {
+    return {
+        {QStringLiteral("history"), QStringLiteral("The Number.ini to load."), QStringLiteral("file")},
+        {QStringLiteral("condition"), QStringLiteral("The Condition.bin to load."), QStringLiteral("file")},
+    };
+}
+
 QString ToolFolder::startShrinkTool(const QCommandLineParser& parser,
                                     std::unique_ptr<MainWindow>& started) const {
     if (!put(parser.value(QStringLiteral("history")), QStringLiteral("Number.ini")))

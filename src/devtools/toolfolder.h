@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -31,6 +33,10 @@ QString picksText(const BallGrid& balls);
 // A program folder of its own for the developer's tools, so that nothing of the build tree is
 // written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
 // lie beside the tool.
+// The options every shrink-page tool takes and `ToolFolder::startShrinkTool` reads: --history and
+// --condition.
+QList<QCommandLineOption> shrinkToolOptions();
+
 class ToolFolder {
 public:
     ToolFolder();
