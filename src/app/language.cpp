@@ -28,18 +28,18 @@ private:
 
 } // namespace
 
-MachineLocale takeChineseAsSystemLocale() {
-    MachineLocale machine{qEnvironmentVariableIsSet(kLocaleVariable), qgetenv(kLocaleVariable)};
+void takeChineseAsSystemLocale() {
+    const bool wasSet = qEnvironmentVariableIsSet(kLocaleVariable);
+    const QByteArray machine = qgetenv(kLocaleVariable);
     qputenv(kLocaleVariable, "zh_CN.UTF-8");
-    return machine;
-}
-
-void useChineseLanguage(QCoreApplication& app, const MachineLocale& machine) {
-    (void)QLocale::system(); // Qt reads the environment now at the latest, and keeps what it read
-    if (machine.wasSet)
-        qputenv(kLocaleVariable, machine.value);
+    (void)QLocale::system(); // read now, and kept for the whole run
+    if (wasSet)
+        qputenv(kLocaleVariable, machine);
     else
         qunsetenv(kLocaleVariable);
+}
+
+void useChineseLanguage(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* qtTexts = new QTranslator(&app);
     if (!qtTexts->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -8,10 +8,10 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
-    const MachineLocale machineLocale = takeChineseAsSystemLocale();
+    takeChineseAsSystemLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("岑舟双色球"));
-    useChineseLanguage(app, machineLocale);
+    useChineseLanguage(app);
     MainWindowOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.online = std::make_unique<NetworkOnlineUpdate>();
