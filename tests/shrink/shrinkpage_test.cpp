@@ -61,43 +61,58 @@ TEST(ShrinkPageLayout, WorkedPositionsOnA768PixelScreen) {
     EXPECT_EQ(f.result().FixedColumnCount(), 1);
 }
 
-// The page row in the client area of a maximised window. Where its documented place fits (1600 x
+// The page row in the client area, maximised or narrowed. Where its documented place fits (1600 x
 // 900) it stays there; on 1024 x 768 it would reach 1113, so the whole row moves 99 pixels left and
-// ends 10 pixels inside. Alike whether the client area had its size when the page was laid out or
-// gets it only afterwards, as a window being maximised does.
-TEST(ShrinkPageLayout, ThePageRowStaysInsideTheClientArea) {
+// ends 10 pixels inside. In a narrower window it moves no further than 10 pixels right of
+// "清除全部条件" (which ends at 224 and shares its rows of pixels) and is cut on the right, never laid
+// over another control. Alike whether the client area had its size when the page was laid out or
+// gets it only afterwards, as a window being maximised or resized does.
+TEST(ShrinkPageLayout, ThePageRowStaysInsideTheClientAreaAndBesideTheOtherControls) {
     struct Case {
         QSize screen;
-        std::array<Place, 7> row;
+        int clientWidth;
+        int rowLeft, rowTop; // of "首页"; the others follow 10 pixels apart
+        bool fits;
     };
     const Case cases[] = {
-        {{1024, 768},
-         {{{"FirstPage", 451, 638, 73, 23}, {"LastPage", 534, 638, 73, 23}, {"NextPage", 617, 638, 73, 23},
-           {"EndPage", 700, 638, 73, 23}, {"Zhuan", 783, 638, 73, 23}, {"Text1", 866, 641, 57, 18},
-           {"Yenum", 933, 643, 81, 17}}}},
-        {{1600, 900},
-         {{{"FirstPage", 550, 770, 73, 23}, {"LastPage", 633, 770, 73, 23}, {"NextPage", 716, 770, 73, 23},
-           {"EndPage", 799, 770, 73, 23}, {"Zhuan", 882, 770, 73, 23}, {"Text1", 965, 773, 57, 18},
-           {"Yenum", 1032, 775, 81, 17}}}},
+        {{1600, 900}, 1600, 550, 770, true}, {{1024, 768}, 1024, 451, 638, true},
+        {{1024, 768}, 800, 234, 638, false}, {{1024, 768}, 700, 234, 638, false},
+        {{1024, 768}, 500, 234, 638, false},
     };
+    const QStringList row = {"FirstPage", "LastPage", "NextPage", "EndPage", "Zhuan", "Text1", "Yenum"};
     for (const Case& c : cases) {
+        const QRect expected[] = {{c.rowLeft, c.rowTop, 73, 23},       {c.rowLeft + 83, c.rowTop, 73, 23},
+                                  {c.rowLeft + 166, c.rowTop, 73, 23}, {c.rowLeft + 249, c.rowTop, 73, 23},
+                                  {c.rowLeft + 332, c.rowTop, 73, 23}, {c.rowLeft + 415, c.rowTop + 3, 57, 18},
+                                  {c.rowLeft + 482, c.rowTop + 5, 81, 17}};
+        const QSize client(c.clientWidth, c.screen.height());
         for (const bool sizedLater : {false, true}) {
-            const QString name = QStringLiteral("%1x%2%3").arg(c.screen.width()).arg(c.screen.height())
+            const QString name = QStringLiteral("%1 wide on %2x%3%4")
+                                     .arg(c.clientWidth).arg(c.screen.width()).arg(c.screen.height())
                                      .arg(sizedLater ? QStringLiteral(", sized later") : QString());
             PageFixture f(c.screen);
+            f.window.resize(client);
+            f.client->resize(client);
             f.window.show();
             if (sizedLater)
                 f.client->resize(200, 55);
             f.page.show();
             QCoreApplication::processEvents();
             if (sizedLater)
-                f.client->resize(c.screen);
-            for (const Place& p : c.row)
-                EXPECT_EQ(f.page.control(QLatin1String(p.name))->geometry(), QRect(p.x, p.y, p.w, p.h))
-                    << qPrintable(name) << " " << p.name;
-            for (const QString& control : ShrinkPage::controlNames())
-                EXPECT_TRUE(f.client->rect().contains(f.page.control(control)->geometry()))
-                    << qPrintable(name) << " " << qPrintable(control);
+                f.client->resize(client);
+            for (int i = 0; i < row.size(); ++i)
+                EXPECT_EQ(f.page.control(row[i])->geometry(), expected[i]) << qPrintable(name) << " " << qPrintable(row[i]);
+            for (const QString& control : ShrinkPage::controlNames()) {
+                const QRect place = f.page.control(control)->geometry();
+                if (c.fits) {
+                    EXPECT_TRUE(f.client->rect().contains(place)) << qPrintable(name) << " " << qPrintable(control);
+                }
+                if (row.contains(control))
+                    continue;
+                for (const QString& rowControl : row)
+                    EXPECT_FALSE(f.page.control(rowControl)->geometry().intersects(place))
+                        << qPrintable(name) << ": " << qPrintable(rowControl) << " over " << qPrintable(control);
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
 #include <atomic>
 #include <string_view>
 #include <thread>
@@ -116,7 +117,8 @@ constexpr int tableIndex(std::string_view name) {
     return -1;
 }
 // The page row under the Result grid, from "首页" to the page label, and the room it keeps from the
-// right edge of the client area where its documented place runs past it.
+// edges of the client area and from the controls beside it where its documented place runs past the
+// right edge.
 constexpr int kPageRowFirst = tableIndex("FirstPage");
 constexpr int kPageRowLast = tableIndex("Yenum");
 static_assert(kPageRowLast - kPageRowFirst == 6);
@@ -433,16 +435,31 @@ void ShrinkPage::fitPageRow() {
     QWidget* last = ordered_[std::size_t(kPageRowLast)];
     if (!c_.parent || last->isHidden())
         return;
-    for (int i = kPageRowFirst; i <= kPageRowLast; ++i)
+    QRect row;
+    for (int i = kPageRowFirst; i <= kPageRowLast; ++i) {
         place(i);
+        row |= ordered_[std::size_t(i)]->geometry();
+    }
     // On a small screen the documented place cuts "转到" and puts the page count off the window: the
-    // whole row moves left, its order and spacing kept, until its last control ends inside.
-    const int overflow = last->x() + last->width() + kPageRowMargin - c_.parent->width();
+    // whole row moves left, its order and spacing kept, until its last control ends inside. It stops
+    // short of the window's left edge and of the controls beside it (in a narrow window it would lie
+    // over "系统推荐条件" and take its clicks); what still does not fit is cut on the right.
+    const int overflow = row.right() + 1 + kPageRowMargin - c_.parent->width();
     if (overflow <= 0)
+        return;
+    int leftmost = kPageRowMargin;
+    for (int i = 0; i < kControlCount; ++i) {
+        const QRect beside = ordered_[std::size_t(i)]->geometry();
+        if ((i < kPageRowFirst || i > kPageRowLast) && !ordered_[std::size_t(i)]->isHidden()
+            && beside.top() <= row.bottom() && beside.bottom() >= row.top() && beside.right() < row.left())
+            leftmost = std::max(leftmost, beside.right() + 1 + kPageRowMargin);
+    }
+    const int shift = std::min(overflow, row.left() - leftmost);
+    if (shift <= 0)
         return;
     for (int i = kPageRowFirst; i <= kPageRowLast; ++i) {
         QWidget* w = ordered_[std::size_t(i)];
-        w->move(w->x() - overflow, w->y());
+        w->move(w->x() - shift, w->y());
     }
 }
 
