@@ -48,6 +48,9 @@ int fail(const QString& message) {
 }
 
 void printLayout(ShrinkPage& page, const BallSelectGrids& balls) {
+    // The page fits its row to the client area once events run: printed before, the row would be
+    // where the window never shows it.
+    QCoreApplication::processEvents();
     const QSize screen = ChartArea::screenSize();
     out() << "screen\t" << screen.width() << '\t' << screen.height() << '\n';
     for (const QString& name : ShrinkPage::controlNames()) {
