@@ -132,16 +132,14 @@ int printHelpWindow(MainWindow& window, int button, int tab, int subTab) {
     ChartArea& area = window.chartArea();
     // The shrink page has no tab control to choose a tab of.
     if (button < ChartArea::kButtons) {
-        if (const QString failure = chooseTabs(area, button, tab, -1, false); !failure.isEmpty())
+        if (const QString failure = chooseTab(area, button, tab, false); !failure.isEmpty())
             return fail(failure);
         area.showFamily(button);
     }
     // ShengKe's page is chosen whatever was shown: only the help of button 13's third tab reads it.
     if (subTab >= 0) {
-        auto* shengKe = area.tabControl(13)->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
-        if (!shengKe || subTab >= shengKe->count())
-            return fail(QStringLiteral("no tab %1 in ShengKe").arg(subTab));
-        shengKe->setCurrentIndex(subTab);
+        if (const QString failure = chooseShengKePage(area.tabControl(13), subTab); !failure.isEmpty())
+            return fail(failure);
     }
     window.menuAction(QStringLiteral("HelpF"))->trigger();
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -280,7 +278,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     if (isLookUpPage(button))
         return dumpPage(window, button, tab, actions, out);
-    if (const QString failure = chooseTabs(area, button, tab, -1, false); !failure.isEmpty())
+    if (const QString failure = chooseTab(area, button, tab, false); !failure.isEmpty())
         return fail(failure);
     area.ShowTab(button);
     platform::ChartGrid& grid = area.SSGrid(tab + 1);

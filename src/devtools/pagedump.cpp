@@ -72,18 +72,18 @@ constexpr std::array<const char*, 4> kTables{"SSGridHistorySame", "GridHisResult
 
 } // namespace
 
-QString chooseTabs(ChartArea& area, int button, int tab, int subTab, bool asClicked) {
+QString chooseTab(ChartArea& area, int button, int tab, bool asClicked) {
     QTabWidget* tabs = area.tabControl(button);
     if (tab < 0 || tab >= tabs->count())
         return QStringLiteral("no tab %1 in family %2").arg(tab).arg(button);
-    {
-        const QSignalBlocker quiet(asClicked ? nullptr : tabs);
-        tabs->setCurrentIndex(tab);
-    }
-    if (subTab < 0)
-        return {};
-    auto* shengKe = tabs->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
-    if (button != 13 || tab != 2 || !shengKe || subTab >= shengKe->count())
+    const QSignalBlocker quiet(asClicked ? nullptr : tabs);
+    tabs->setCurrentIndex(tab);
+    return {};
+}
+
+QString chooseShengKePage(const QTabWidget* holder, int subTab) {
+    auto* shengKe = holder ? holder->findChild<QTabWidget*>(QStringLiteral("ShengKe")) : nullptr;
+    if (!shengKe || subTab < 0 || subTab >= shengKe->count())
         return QStringLiteral("no tab %1 in ShengKe").arg(subTab);
     shengKe->setCurrentIndex(subTab);
     return {};
@@ -91,9 +91,15 @@ QString chooseTabs(ChartArea& area, int button, int tab, int subTab, bool asClic
 
 int dumpPage(MainWindow& window, int button, int tab, const PageActions& actions, QTextStream& out) {
     ChartArea& area = window.chartArea();
-    if (const QString failure = chooseTabs(area, button, tab, actions.subTab, true); !failure.isEmpty())
+    if (const QString failure = chooseTab(area, button, tab, true); !failure.isEmpty())
         return fail(failure);
     QTabWidget* tabs = area.tabControl(button);
+    // ShengKe lies on button 13's third tab only.
+    if (actions.subTab >= 0) {
+        if (const QString failure = chooseShengKePage(button == 13 && tab == 2 ? tabs : nullptr, actions.subTab);
+            !failure.isEmpty())
+            return fail(failure);
+    }
     auto* shengKe = tabs->findChild<QTabWidget*>(QStringLiteral("ShengKe"));
     for (const auto& [name, text] : actions.selections) {
         auto* list = shownControl<QComboBox>(tabs, name);

@@ -7,12 +7,15 @@
 
 class ChartArea;
 class MainWindow;
+class QTabWidget;
 class QTextStream;
 
 // Makes tab `tab` of button k's tab control current, as its tab click does when `asClicked`, else
-// without running the click's handler; then, unless `subTab` is -1, page `subTab` of ShengKe, which
-// only button 13's third tab holds. The failure, or nothing.
-QString chooseTabs(ChartArea& area, int button, int tab, int subTab, bool asClicked);
+// without running the click's handler. The failure, or nothing.
+QString chooseTab(ChartArea& area, int button, int tab, bool asClicked);
+// Makes page `subTab` of the ShengKe tab control inside `holder` current. The failure (no such page,
+// or no ShengKe in `holder`, which may be null), or nothing.
+QString chooseShengKePage(const QTabWidget* holder, int subTab);
 
 // What griddump does on the statistics and history pages (buttons 12 and 13) before it prints,
 // in this order: the ShengKe page, the list selections, the ball picks, the button presses.

@@ -30,13 +30,13 @@ QString checkedText(const QWidget* w);
 // The picked numbers of a ball grid, ascending, as two digits separated by blanks.
 QString picksText(const BallGrid& balls);
 
-// A program folder of its own for the developer's tools, so that nothing of the build tree is
-// written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
-// lie beside the tool.
 // The options every shrink-page tool takes and `ToolFolder::startShrinkTool` reads: --history and
 // --condition.
 QList<QCommandLineOption> shrinkToolOptions();
 
+// A program folder of its own for the developer's tools, so that nothing of the build tree is
+// written: a temporary folder holding the shipped "Setting.ini", "ParaSet.ini" and pictures that
+// lie beside the tool.
 class ToolFolder {
 public:
     ToolFolder();

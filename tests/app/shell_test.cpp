@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "shrink/conditionstore.h"
+#include "support/charttabs.h"
 #include "support/fixtures.h"
 
 #include <QAction>
@@ -565,12 +566,8 @@ TEST(ChartScroll, AFreshFillStartsAtTheFirstColumnAndAShownChartKeepsItsScroll) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chart);
-        platform::ChartGrid& grid = area.SSGrid(c.tab + 1);
-        area.ButtonClick(c.before);
-        area.tabControl(c.before)->setCurrentIndex(c.tab);
-        scrollRight(grid);
-        area.ButtonClick(c.button);
-        area.tabControl(c.button)->setCurrentIndex(c.tab);
+        scrollRight(fixtures::showChart(area, c.before, c.tab));
+        platform::ChartGrid& grid = fixtures::showChart(area, c.button, c.tab);
         EXPECT_EQ(grid.LeftVisibleColumn(), grid.FixedColumnCount()) << "opened after another chart";
 
         // Scrolled right, the chart stays there while another tab is shown and this one again.

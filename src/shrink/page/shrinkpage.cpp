@@ -425,9 +425,8 @@ void ShrinkPage::LayoutShrinkPage() {
     for (QWidget* w : ordered_)
         w->setVisible(true);
     // The client area may not have its size yet when the page is laid out (a window maximised a
-    // moment ago gets it only when events run, and a tool prints the page before they run): fitted
-    // now, the row would be fitted to a wrong width. So it is fitted once events run, and again on
-    // every resize of the client area.
+    // moment ago gets it only when events run): fitted now, the row would be fitted to a wrong width.
+    // So it is fitted once events run, and again on every resize of the client area.
     QMetaObject::invokeMethod(this, [this] { fitPageRow(); }, Qt::QueuedConnection);
 }
 
